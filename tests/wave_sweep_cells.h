@@ -7,6 +7,7 @@
 #pragma once
 
 #include <bit>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -312,6 +313,26 @@ inline void put_wave_sweep_case(const WaveSweepCell& cell) {
     put_file("BREVDAT", data);
     put_file("LOWDAT", lowdat);
     if (!cell.wavspec.empty()) put_file("WAVSPEC.txt", cell.wavspec);
+}
+
+// The case of a row as it stands, before its word is swept: the reference ship in the units U with
+// the row's words (and its spectrum file where it reads one).
+inline WaveSweepCell wave_sweep_row_case_cell(const wave_sweep::Word& w, SweepUnits u) {
+    const wave_sweep::Case c = wave_sweep::row_case(w.row_case, u);
+    return {w.name, std::string(w.row_case) + " (" + wave_sweep::units_name(u) + ")", u, c.words,
+            c.wavspec ? wave_sweep::wavspec_text(wave_sweep::wavspec_rows()) : std::string()};
+}
+
+// A row's name as a test's name takes it: its letters and digits, every other character "_".
+inline std::string wave_sweep_test_name(const std::string& group) {
+    std::string name;
+    for (char c : group) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
+// Empties FOLDER for the next cell's case.
+inline void clear_wave_sweep_folder(const std::filesystem::path& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(entry.path());
 }
 
 }  // namespace brevant::testing

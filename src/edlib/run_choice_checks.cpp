@@ -169,6 +169,10 @@ void sea_and_swell_choice_findings(const Tpcm& t, std::vector<RunInputFinding>& 
     code_findings(t, sea_or_swell_code, found);
 }
 
+void regular_wave_choice_findings(const Tpcm& t, std::vector<RunInputFinding>& found) {
+    code_findings(t, [](const ChoiceCode& c) { return c.page == 11 && c.item == 3; }, found);
+}
+
 std::vector<RunInputFinding> run_choice_findings() {
     const Tpcm& t = TPCM;
     std::vector<RunInputFinding> found;

@@ -38,6 +38,10 @@ std::span<const ChoiceCode> choice_codes();
 // choose their spectrum types, in the order of run_choice_findings. Reads T only.
 void sea_and_swell_choice_findings(const Tpcm& t, std::vector<RunInputFinding>& found);
 
+// The finding of the code that keeps the regular waves' height or their slope constant (page 11,
+// item 3), in the order of run_choice_findings. Reads T only.
+void regular_wave_choice_findings(const Tpcm& t, std::vector<RunInputFinding>& found);
+
 // The findings of the case in TPCM, in a fixed order: codes of single words, the report's unit, the
 // model fields of page 6, then the member codes of page 5. Reads the image; changes nothing.
 std::vector<RunInputFinding> run_choice_findings();

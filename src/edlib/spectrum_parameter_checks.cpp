@@ -313,19 +313,20 @@ void sea_wind_speed_findings(const Tpcm& t, std::vector<RunInputFinding>& found)
                          "     characteristic wind speed (0.1412 g Tp) leaves single precision."});
 }
 
-void sea_and_swell_peak_findings(const Tpcm& t, std::vector<RunInputFinding>& found) {
-    const GridScope grid(t);
-    if (!grid.usable()) return;
+bool period_off_wave_grid(const Tpcm& t, Real period) {
     // A period that is not positive, or not a number, is refused on its own.
-    const auto off_grid = [&t](Real period) {
-        if (!(std::isfinite(period) && period > 0.0f)) return false;
-        const Int peak = swell_peak_index(period);
-        return peak < 1 || peak > t.NWP;
-    };
-    if (t.LRANDM != 0 && t.WAVTYP == kGaussianSwell && off_grid(t.SIGPD(1)))
+    if (!(std::isfinite(period) && period > 0.0f)) return false;
+    const GridScope grid(t);
+    if (!grid.usable()) return false;
+    const Int peak = swell_peak_index(period);
+    return peak < 1 || peak > t.NWP;
+}
+
+void sea_and_swell_peak_findings(const Tpcm& t, std::vector<RunInputFinding>& found) {
+    if (t.LRANDM != 0 && t.WAVTYP == kGaussianSwell && period_off_wave_grid(t, t.SIGPD(1)))
         found.push_back({where("Peak period", 12, 7) + " lies off the table of wave periods",
                          "     (page 11, item 2), where the swell-type spectrum is centred."});
-    if (t.LSWELL != 0 && off_grid(t.SWELPD))
+    if (t.LSWELL != 0 && period_off_wave_grid(t, t.SWELPD))
         found.push_back({where("Swell period", 13, 7) + " lies off the table of wave periods",
                          "     (page 11, item 2), where the swell is centred."});
 }
@@ -351,6 +352,20 @@ void spectrum_parameter_findings(const Tpcm& t, std::vector<RunInputFinding>& fo
     spreading_power_findings(t, found);
     sea_and_swell_peak_findings(t, found);
     if (sea_characteristics_reported(t)) sea_wind_speed_findings(t, found);
+}
+
+bool user_spectrum_height_and_peak(const Tpcm& t, Int type, Real& height, Real& period) {
+    const GridScope grid(t);
+    if (!grid.usable()) return false;
+    Real PSD[100] = {};
+    if (type == kUserSpectrumFile) {
+        if (!wave_spectrum_file_values(kWaveSpectrumFile, t.EDUNIT, WAVCOM.W.data(), t.NWP, PSD)) return false;
+    } else {
+        const Values table = rows(t.USRPSD, t.NWP);
+        std::copy(table.begin(), table.end(), PSD);
+    }
+    spectrum_peak_and_height(PSD, t.NWP, height, period);
+    return true;
 }
 
 void sea_and_swell_parameter_findings(const Tpcm& t, std::vector<RunInputFinding>& found) {

@@ -63,6 +63,18 @@ void spreading_power_findings(const Tpcm& t, std::vector<RunInputFinding>& found
 // asks this only where its report writes the sea's characteristics (sea_characteristics_reported).
 void sea_wind_speed_findings(const Tpcm& t, std::vector<RunInputFinding>& found);
 
+// The significant height and peak period that a sea or swell of a spectrum given by its densities
+// (TYPE 7, the file "WAVSPEC.txt", or 8, the custom table) derives from them on the period grid of
+// T, as the spectrum routine derives them: HEIGHT and PERIOD hold the typed values on entry (the
+// period stays where no density is positive). False, both untouched, where the grid is not one the
+// checks pass or the file cannot be read (refused on their own). WAVCOM is put back.
+bool user_spectrum_height_and_peak(const Tpcm& t, Int type, Real& height, Real& period);
+
+// Whether PERIOD, positive and finite, lies off the table of wave periods of T: its nearest grid
+// point (halves rounding up) is none of the table's. False where the table is not one the checks
+// pass, or the period is refused on its own.
+bool period_off_wave_grid(const Tpcm& t, Real period);
+
 // The peak periods that the run centres a spectrum on a period of the table by: the sea's of the
 // swell-type spectrum (page 12, item 7) and the swell's of every type (page 13, item 7), refused where
 // they lie off the table of wave periods (the run would stop at its set-up).

@@ -258,20 +258,9 @@ bool sea_spectrum(Report& r) {
         console_message(r, " ++> Number of Ochi-Hubble wave components (page 12, item 5) must be 1 to 4");
         return false;
     }
-    if (P.WAVTYP == kOchiHubble) {
-        const Int components = std::clamp<Int>(P.N_OCHI_COMP, 0, 6);
-        Real sum = 0.0f;
-        for (Int j = 1; j <= components; ++j) sum += P.SWHT(j) * P.SWHT(j);
-        V.SWH = std::sqrt(sum);
-        Int MINI = 1, MAXI = 1;
-        Real MINVAL = 0.0f, MAXVAL = 0.0f;
-        Logical MONOTN = 0, ASCEND = 0;
-        if (components >= 1) MAX_MIN(&P.SWHT(1), components, MINI, MAXI, MINVAL, MAXVAL, MONOTN, ASCEND);
-        V.TPK = P.SIGPD(MAXI);
-    } else {
-        V.SWH = P.SWHT(1);
-        V.TPK = P.SIGPD(1);
-    }
+    const SeaPeak peak = report_sea_peak(P);
+    V.SWH = peak.height;
+    V.TPK = peak.period;
     if (P.WAVTYP == kGaussianSwell) {
         const Int peak = swell_peak_index(V.TPK);
         if (peak < 1 || peak > r.count) {
@@ -328,10 +317,10 @@ bool swell_spectrum(Report& r) {
 }
 
 // (Hs / 2) k at the peak period, in degrees, with the finite-depth wave number.
-Real characteristic_slope(const Report& r, Real height, Real period) {
+Real characteristic_slope(Real height, Real period) {
     Real kh = 0.0f;
-    WAVVEC(r.WDCNST * kTwoPi / period, kh, TPCM.EDUNIT);
-    return 0.5f * height * kDegrees * kh / TPCM.DEPTH;
+    WAVVEC(characteristic_frequency(period, TPCM.DEPTH, WAVCOM.G), kh, TPCM.EDUNIT);
+    return characteristic_slope_degrees(height, kh, TPCM.DEPTH);
 }
 
 void characteristics_block(const Report& r) {
@@ -356,8 +345,8 @@ void characteristics_block(const Report& r) {
         characteristic("Calculated Significant wave height", r.SWHC, length_unit);
         characteristic("Direction of maximum seas", P.SEAHDG(1), 2);
         characteristic("Spectrum peak period", V.TPK, 16);
-        characteristic("Spectrum characteristic wind speed", 0.1412f * V.G * V.TPK, P.NUNTS + 14);
-        characteristic("Spectrum characteristic wave slope", characteristic_slope(r, V.SWH, V.TPK), 2);
+        characteristic("Spectrum characteristic wind speed", characteristic_wind_speed(V.G, V.TPK), P.NUNTS + 14);
+        characteristic("Spectrum characteristic wave slope", characteristic_slope(V.SWH, V.TPK), 2);
         if (P.WAVTYP == kGaussianSwell) characteristic("Swell spectral bandwidth", P.WAVWID, -1);
     }
     if (r.swell) {
@@ -368,7 +357,7 @@ void characteristics_block(const Report& r) {
         characteristic("Calculated Significant swell height", V.SWHSWL, length_unit);
         characteristic("Swell direction", P.SWLHDG, 2);
         characteristic("Swell period", r.swell_period, 16);
-        characteristic("Swell characteristic wave slope", characteristic_slope(r, r.swell_height, r.swell_period), 2);
+        characteristic("Swell characteristic wave slope", characteristic_slope(r.swell_height, r.swell_period), 2);
         if (P.SWLTYP == kGaussianSwell) characteristic("Swell spectral bandwidth", P.SWLWID, -1);
     }
 }
@@ -516,6 +505,24 @@ bool refused(const Report& r) {
 }
 
 }  // namespace
+
+SeaPeak report_sea_peak(const Tpcm& P) {
+    if (P.WAVTYP != kOchiHubble) return {P.SWHT(1), P.SIGPD(1), 1};
+    const Int components = std::clamp<Int>(P.N_OCHI_COMP, 0, 6);
+    Real sum = 0.0f;
+    for (Int j = 1; j <= components; ++j) sum += P.SWHT(j) * P.SWHT(j);
+    Int MINI = 1, MAXI = 1;
+    Real MINVAL = 0.0f, MAXVAL = 0.0f;
+    Logical MONOTN = 0, ASCEND = 0;
+    if (components >= 1) MAX_MIN(&P.SWHT(1), components, MINI, MAXI, MINVAL, MAXVAL, MONOTN, ASCEND);
+    return {std::sqrt(sum), P.SIGPD(MAXI), MAXI};
+}
+
+Real characteristic_frequency(Real PERIOD, Real DEPTH, Real G) { return std::sqrt(DEPTH / G) * kTwoPi / PERIOD; }
+
+Real characteristic_slope_degrees(Real HEIGHT, Real KH, Real DEPTH) { return 0.5f * HEIGHT * kDegrees * KH / DEPTH; }
+
+Real characteristic_wind_speed(Real G, Real TPK) { return 0.1412f * G * TPK; }
 
 Real wave_group_speed(Real W, Real WVK, Real DEPTH, Real G) {
     const Real q = WVK * DEPTH;

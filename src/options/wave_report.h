@@ -11,6 +11,8 @@
 
 namespace brevant {
 
+struct Tpcm;
+
 // Writes the wave report (called from the End of Session page, which is drawn again afterwards).
 // Fills the grid, the spectra and the peak values of WAVCOM and sets LBACK; every other word of the
 // case stays as it was, whatever the report meets (a range message returns to the caller). A
@@ -23,6 +25,26 @@ namespace brevant {
 // fields there are and on which page the first stands, with one pause (on the console, where the
 // pages have been shown, it says so after them).
 void WAVOUT(std::span<const std::vector<std::string>> REFUSALS = {});
+
+// The significant height and the peak period the report's sea takes from the words of T, before
+// its spectrum derives them for the types that do: the heights' root sum of squares and the peak
+// period of the component of the largest height (the first of equal largest) for an Ochi-Hubble
+// sea, else the first height and period. COMPONENT is the one whose period is taken (1 but for an
+// Ochi-Hubble sea).
+struct SeaPeak {
+    Real height;
+    Real period;
+    Int component;
+};
+SeaPeak report_sea_peak(const Tpcm& T);
+
+// The pieces of the wave characteristics of the spectra pages, in the report's own single-precision
+// steps: the nondimensional frequency sqrt(DEPTH / G) 2 pi / PERIOD at which the characteristic
+// slope takes its k h; that slope in degrees for a wave of HEIGHT, (HEIGHT / 2) k h / DEPTH (the
+// product formed before the division by the depth); the characteristic wind speed 0.1412 G TPK.
+Real characteristic_frequency(Real PERIOD, Real DEPTH, Real G);
+Real characteristic_slope_degrees(Real HEIGHT, Real KH, Real DEPTH);
+Real characteristic_wind_speed(Real G, Real TPK);
 
 // Group speed of a regular wave of circular frequency W and wave number WVK in water of depth
 // DEPTH under gravity G: 0.5 G (q / cosh q + sinh q) / (W cosh q) with q = WVK DEPTH below 80,

@@ -124,10 +124,12 @@ void apply_tma_correction(Real* PSDQ, const Real* SHALLO_COR, Int n) {
     for (Int i = 1; i <= n; ++i) PSDQ[i - 1] = SCRATCH_FUN[i - 1] * CORRECTION;
 }
 
+}  // namespace
+
 // Types 7 and 8: the peak frequency midway between the first and last grid frequencies holding
 // the maximum, and Hs = 4 sqrt(m0). With no positive value there is no peak: the period stays as
 // passed and the height is 0.
-void peak_and_height(const Real* PSDQ, Int n, Real& QSWH, Real& QTPK) {
+void spectrum_peak_and_height(const Real* PSDQ, Int n, Real& QSWH, Real& QTPK) {
     Real PMAX = 0.0f;
     Int IDENT = 0;
     Int ILAST = 0;
@@ -147,6 +149,8 @@ void peak_and_height(const Real* PSDQ, Int n, Real& QSWH, Real& QTPK) {
     // Negative table values could make m0 negative; a height is never the root of one.
     QSWH = 4.0f * std::sqrt(std::max(m0, 0.0f));
 }
+
+namespace {
 
 // Type 9: the sum of the components' Ochi-Hubble shapes; a lambda whose gamma value cannot be
 // formed ends the run.
@@ -272,12 +276,12 @@ void WVSPEC(Int WAVSEL, Real* PSDQ, Real& QSWH, Real& QTPK, Real& QWPK, Real& QW
         case kUserSpectrumFile: {
             const FixedText<13> file(kWaveSpectrumFile);
             for (Int i = 1; i <= n; ++i) PSDQ[i - 1] = UWVSPC(WAVCOM.W(i), TPCM.EDUNIT, kKeyboard, file);
-            peak_and_height(PSDQ, n, QSWH, QTPK);
+            spectrum_peak_and_height(PSDQ, n, QSWH, QTPK);
             break;
         }
         case kSpectrumTable:
             for (Int i = 1; i <= n; ++i) PSDQ[i - 1] = TPCM.USRPSD(i);
-            peak_and_height(PSDQ, n, QSWH, QTPK);
+            spectrum_peak_and_height(PSDQ, n, QSWH, QTPK);
             break;
         case kOchiHubble: ochi_hubble(PSDQ, n); break;
         default: break;  // no other type is ever passed

@@ -63,6 +63,11 @@ bool wave_spectrum_normalised(Int WAVSEL, Int WAVE_SYS_ID);
 // - the exponent y = (lambda + 1/4) (wm / w)^4 of an Ochi-Hubble component of peak period PERIOD at
 //   the frequency w, whose exp(-y) y^lambda the spectrum takes.
 Real pierson_moskowitz_peak_period(Real QSWH, Real G);
+// - the peak period and significant height that the types given by their densities (the spectrum
+//   file and the custom table) derive from the densities PSDQ[0] .. PSDQ[N - 1] on the grid of
+//   WAVCOM: QTPK 2 pi over the mean of the first and the last grid frequency of the largest positive
+//   density (left as passed where none is positive), QSWH 4 sqrt(m0) (0 where m0 is negative);
+void spectrum_peak_and_height(const Real* PSDQ, Int N, Real& QSWH, Real& QTPK);
 void gaussian_swell_spectrum(Real* PSDQ, Int N, Real QSWH, Real QTPK, Real SIGMA);
 Real ochi_hubble_exponent(Real w, Real PERIOD, Real lambda);
 

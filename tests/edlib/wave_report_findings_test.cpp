@@ -10,15 +10,18 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "edlib/consistency_warnings.h"
 #include "edlib/end_of_session.h"
+#include "options/output_selection.h"
 #include "records/data_image.h"
 #include "records/motion_record.h"
 #include "records/wave_record.h"
+#include "sysutl/option_words.h"
 #include "sysutl/program_end.h"
 #include "sysutl/report_files.h"
 #include "sysutl/units.h"
@@ -83,6 +86,8 @@ void waves_the_checks_take() {
 // which item 6 gives in place of the run's finding RUN_ONLY. GUARDED_PAGE is the page of the first
 // field of NaN or Infinity of a report that the checks before the run may not refuse: item 6
 // refuses it with their findings where they give any, else with its guard on such fields.
+// REPORT_ONLY marks HEADS as findings of what the report computes and the run does not (or not
+// so): item 6 gives them, the checks before the run do not.
 struct Row {
     const char* what;
     std::function<void(Tpcm&)> set;
@@ -90,6 +95,7 @@ struct Row {
     std::string run_only = {};
     std::string own = {};
     const char* guarded_page = nullptr;
+    bool report_only = false;
 };
 
 class WaveReportFindings : public testing::ConsoleTest {
@@ -184,6 +190,18 @@ protected:
                 if (line.starts_with(" ++> Fatal Warning")) heads.push_back(line);
         }
         EXPECT_EQ(shown.find(">>> Outputting"), std::string::npos) << shown;
+        if (row.report_only) {
+            std::size_t previous = 0;
+            for (const std::string& head : heads) {
+                const auto here = shown.find("\n" + head);
+                EXPECT_NE(here, std::string::npos) << head << "\n" << shown;
+                EXPECT_GE(here, previous) << head;
+                previous = here;
+                EXPECT_EQ(run.find("\n" + head), std::string::npos) << run;
+            }
+            EXPECT_EQ(testing::count_of(shown, "\n ++>"), heads.size()) << shown;
+            return;
+        }
 
         std::size_t previous = 0;
         for (const std::string& head : heads) {
@@ -373,6 +391,70 @@ const std::vector<Row>& refused_rows() {
          {fatal("Regular wave height or slope (page 11, item 4) is too large to compute")}},
         {"regular wave slope NaN", [](Tpcm& t) { t.LSLPHT = 1; t.SLPHT = kNaN; },
          {not_finite("Regular wave height or slope", 11, 4)}},
+        // The code that keeps the regular waves' height or their slope constant, which the report
+        // reads as the run does (any value but 0 a slope).
+        {"constant height or slope code 2", [](Tpcm& t) { t.LSLPHT = 2; },
+         {fatal("Constant wave height or slope (page 11, item 3) is 2;")}},
+        // The spreading of a spread sea, whose power the report gives among the sea's characteristics.
+        {"spread sea, spreading power -1", [](Tpcm& t) { t.LSPRED = 1; t.ANGSEC = 180.0f; t.COSEXP = -1.0f; },
+         {cannot("Power of cosine in spreading factor", 12, 21)}},
+        // The sea's characteristic wind speed 0.1412 g Tp, which the run computes where its report
+        // gives the sea's spectrum, and the report always.
+        {"sea peak period 3e38, the sea's spectrum in the run's report", [](Tpcm& t) {
+             t.SIGPD(1) = 3.0e38f;
+             BITSET(t.BRVFLG, kBitWaveSpectrum, 1, t.EDUNIT);
+         },
+         {fatal("Peak period (page 12, item 7) is too long to compute: the sea's")}},
+        {.what = "sea peak period 3e38, no spectrum in the run's report",
+         .set = [](Tpcm& t) { t.SIGPD(1) = 3.0e38f; },
+         .heads = {fatal("Peak period (page 12, item 7) is too long to compute: the sea's")},
+         .report_only = true},
+        // An Ochi-Hubble sea's period is that of its largest component in the report, the first in
+        // the run: the report names the component.
+        {.what = "Ochi-Hubble sea whose largest component's period is 3e38",
+         .set = [](Tpcm& t) { t.WAVTYP = 9; t.SWHT(2) = 4.0f; t.SIGPD(2) = 3.0e38f; },
+         .heads = {fatal("Component peak periods (page 12, item 7) hold a period of component 2\n"
+                         "     too long: the sea's characteristic wind speed (0.1412 g Tp) leaves single precision.")},
+         .report_only = true},
+        // A peak period the checks take, too short for a wave number in this depth: the report
+        // would stop the program in the search.
+        {.what = "JONSWAP peak period 0.002 s in 1e34 m of water",
+         .set = [](Tpcm& t) { t.SIGPD(1) = 0.002f; t.DEPTH = 1.0e34f; },
+         .heads = {fatal("Peak period (page 12, item 7) is too short to compute\n"
+                         "     in this water depth (page 1, item 4).")},
+         .report_only = true},
+        {.what = "Ochi-Hubble sea whose largest component's period is 0.002 s in 1e34 m of water",
+         .set = [](Tpcm& t) { t.WAVTYP = 9; t.SWHT(2) = 4.0f; t.SIGPD(2) = 0.002f; t.DEPTH = 1.0e34f; },
+         .heads = {fatal("Component peak periods (page 12, item 7) hold a period of component 2\n"
+                         "     too short to compute in this water depth (page 1, item 4).")},
+         .report_only = true},
+        // A swell, or a sea of the swell type, centred off the table: the report's own message, as
+        // before any peak is computed, not a finding on a wave number it never takes.
+        {.what = "JONSWAP swell period 0.002 s in 1e34 m of water, off the table",
+         .set = [](Tpcm& t) { t.SWELPD = 0.002f; t.DEPTH = 1.0e34f; },
+         .run_only = fatal("Swell period (page 13, item 7) lies off the table of wave periods"),
+         .own = " ++> Swell outside wave period range"},
+        {.what = "swell-type sea period 0.002 s in 1e34 m of water, off the table",
+         .set = [](Tpcm& t) { t.WAVTYP = 0; t.SIGPD(1) = 0.002f; t.DEPTH = 1.0e34f; },
+         .run_only = fatal("Peak period (page 12, item 7) lies off the table of wave periods"),
+         .own = " ++> Wave peak period outside wave period range"},
+        // The characteristic slope (Hs / 2) k h / depth, whose product the report forms before it
+        // divides: in water deep enough it overflows, where the run, dividing first, computes.
+        {.what = "water depth 3e38, the sea's characteristic slope",
+         .set = [](Tpcm& t) { t.DEPTH = 3.0e38f; },
+         .heads = {fatal("Water depth (page 1, item 4) is too large for the wave report:\n"
+                         "     the sea's characteristic wave slope (Hs k / 2) leaves single precision.")},
+         .report_only = true},
+        {.what = "water depth 3e38, the sea's and the swell's characteristic slopes",
+         .set = [](Tpcm& t) { t.DEPTH = 3.0e38f; t.SWELHT = 3.0f; },
+         .heads = {fatal("Water depth (page 1, item 4) is too large for the wave report:\n"
+                         "     the sea's and the swell's characteristic wave slope (Hs k / 2) leaves single precision.")},
+         .report_only = true},
+        {.what = "water depth 3e38, the Pierson-Moskowitz swell's characteristic slope",
+         .set = [](Tpcm& t) { t.LRANDM = 0; t.SWLTYP = 1; t.SWELHT = 3.0f; t.DEPTH = 3.0e38f; },
+         .heads = {fatal("Water depth (page 1, item 4) is too large for the wave report:\n"
+                         "     the swell's characteristic wave slope (Hs k / 2) leaves single precision.")},
+         .report_only = true},
         // The water depth, at which every wave number is computed.
         {"water depth 1.4e-45, below the draft", [](Tpcm& t) { t.DEPTH = 1.4e-45f; }, {kDraftDepth}},
         {"water depth infinite", [](Tpcm& t) { t.DEPTH = kInf; }, {not_finite("Water depth", 1, 4)}},
@@ -411,6 +493,43 @@ TEST_F(WaveReportFindings, ItemSixRefusesEverySeaAndSwellTheRunRefusesWithTheSam
         SCOPED_TRACE(row.what);
         prepare(row);
         expect_refused(row);
+    }
+}
+
+// The characteristic slope of a sea in deep water is (Hs / 2) k = (Hs / 2) w^2 / g at its peak,
+// whatever the depth; the report forms (Hs / 2) k h before it divides by the depth, which leaves
+// single precision from the depth FLT_MAX / ((Hs / 2) 57.295776) g / w^2 on. On either side of that
+// depth, in metres and in feet: the slope as the closed form gives it, or the depth refused by name.
+TEST_F(WaveReportFindings, TheDepthIsRefusedWhereTheCharacteristicSlopeLeavesSinglePrecision) {
+    const std::string refusal = fatal("Water depth (page 1, item 4) is too large for the wave report:");
+    for (const Int units : {0, 1}) {
+        const double g = units == 0 ? 32.152 : 9.8;
+        const double height = units == 0 ? 3.0 / 0.3048 : 3.0;
+        const double w = 2.0 * std::numbers::pi / 10.0;
+        const double edge = static_cast<double>(std::numeric_limits<float>::max()) / (0.5 * height * 57.295776) * g / (w * w);
+        for (const double side : {0.5, 2.0}) {
+            SCOPED_TRACE(std::to_string(units) + ", depth " + std::to_string(side) + " x the edge");
+            waves_the_checks_take();
+            Tpcm& t = TPCM;
+            t.NUNTS = units;
+            t.LSWELL = 0;
+            t.SWHT(1) = static_cast<Real>(height);
+            t.DEPTH = static_cast<Real>(side * edge);
+            testing::put_file("WAVEOUT.stxt", kEarlierReport);
+            ASSERT_TRUE(item_6()) << screen();
+            if (side > 1.0) {
+                EXPECT_NE(screen().find("\n" + refusal + "\n"), std::string::npos) << screen();
+                EXPECT_EQ(testing::file_bytes("WAVEOUT.stxt"), kEarlierReport);
+                continue;
+            }
+            EXPECT_EQ(screen().find(" ++>"), std::string::npos) << screen();
+            const std::string report = testing::file_bytes("WAVEOUT.stxt");
+            EXPECT_EQ(testing::non_finite_words(report), 0);
+            const std::string caption = std::string(10, ' ') + "Spectrum characteristic wave slope ";
+            const auto at = report.find(caption);
+            ASSERT_NE(at, std::string::npos) << report;
+            EXPECT_NEAR(std::stod(report.substr(at + 48, 10)), 0.5 * height * w * w / g * 180.0 / std::numbers::pi, 0.006);
+        }
     }
 }
 
@@ -454,6 +573,19 @@ TEST_F(WaveReportFindings, ItemSixWritesTheReportOfEverySeaAndSwellTheRunTakes) 
              t.SWLWID2 = 0.1f;
          },
          {}, kSpecification},
+        // Words the report does not compute with: a long-crested sea shows no spreading; the
+        // report takes the period of an Ochi-Hubble sea's largest component, the run its first.
+        {"long-crested sea, spreading power -1", [](Tpcm& t) { t.ANGSEC = 180.0f; t.COSEXP = -1.0f; }, {},
+         cannot("Power of cosine in spreading factor", 12, 21)},
+        {"Ochi-Hubble sea whose first period is 3e38, its second component the largest", [](Tpcm& t) {
+             t.WAVTYP = 9;
+             t.SWHT(2) = 4.0f;
+             t.SIGPD(1) = 3.0e38f;
+             BITSET(t.BRVFLG, kBitWaveSpectrum, 1, t.EDUNIT);
+         },
+         {}, fatal("Peak period (page 12, item 7) is too long to compute: the sea's")},
+        {"Ochi-Hubble sea whose smaller component's period is 3e38", [](Tpcm& t) { t.WAVTYP = 9; t.SIGPD(2) = 3.0e38f; },
+         {}},
         {"one period, no sea or swell", [](Tpcm& t) { t.LRANDM = 0; t.LSWELL = 0; t.NWP = 1; }, {}, kPeriodTable},
         {"150 periods, no sea or swell", [](Tpcm& t) { t.LRANDM = 0; t.LSWELL = 0; t.NWP = 150; }, {}, kPeriodTable},
     };
