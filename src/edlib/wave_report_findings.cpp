@@ -134,6 +134,9 @@ std::vector<RunInputFinding> wave_report_findings(const Tpcm& t) {
         if (RunInputFinding lines = wave_period_table_finding(t); !lines.empty()) found.push_back(std::move(lines));
     }
     regular_wave_real_findings(t, found);
+    // The report's regular waves take the height as the run does: a negative one that the run refuses
+    // for this hull is refused here too, so that no report stands for a case the run will not take.
+    regular_wave_height_findings(t, found);
     sea_and_swell_real_findings(t, found);
     sea_and_swell_parameter_findings(t, found);
     // The power of the spreading factor stands among the sea's characteristics where it is spread.

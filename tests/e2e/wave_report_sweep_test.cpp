@@ -120,9 +120,6 @@ struct NotTheReports {
     const char* finding;  // the start of the finding, after " ++> Fatal Warning: "
 };
 const NotTheReports kNotTheReports[] = {
-    // The roll damping of the hull takes the slope of the waves; the report computes the kinematics
-    // of a negative height as of any other.
-    {"page 11 item 4 wave", "Regular wave height or slope (page 11, item 4) is negative: the roll damping"},
     // The report gives the first direction of the sea alone.
     {"page 12 item 4 Ochi-Hubble heading 2", "Angular array (page 15, item 19) is not a finite number."},
     // A long-crested sea: the report shows no spreading and computes none.

@@ -391,6 +391,10 @@ const std::vector<Row>& refused_rows() {
          {fatal("Regular wave height or slope (page 11, item 4) is too large to compute")}},
         {"regular wave slope NaN", [](Tpcm& t) { t.LSLPHT = 1; t.SLPHT = kNaN; },
          {not_finite("Regular wave height or slope", 11, 4)}},
+        // A negative height the ship's roll damping cannot take: the run refuses the case, so the
+        // report does not stand for it.
+        {"regular wave height -1 on a ship", [](Tpcm& t) { t.SLPHT = -1.0f; },
+         {fatal("Regular wave height or slope (page 11, item 4) is negative: the roll damping")}},
         // The code that keeps the regular waves' height or their slope constant, which the report
         // reads as the run does (any value but 0 a slope).
         {"constant height or slope code 2", [](Tpcm& t) { t.LSLPHT = 2; },
@@ -539,6 +543,8 @@ TEST_F(WaveReportFindings, TheDepthIsRefusedWhereTheCharacteristicSlopeLeavesSin
 TEST_F(WaveReportFindings, ItemSixWritesTheReportOfEverySeaAndSwellTheRunTakes) {
     const std::vector<Row> rows = {
         {"sea and swell", [](Tpcm&) {}, {}},
+        // A hull of members takes a negative regular wave as the report does.
+        {"regular wave height -1 on a semi-submersible", [](Tpcm& t) { t.VESTYP = 2; t.SLPHT = -1.0f; }, {}},
         {"general JONSWAP sea and TMA swell", [](Tpcm& t) {
              jonswap_sea(t, 5, 3.3f, 0.07f, 0.09f);
              jonswap_swell(t, 10, 2.0f, 0.08f, 0.1f);
