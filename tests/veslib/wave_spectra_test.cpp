@@ -1,19 +1,21 @@
 // The wave spectra on the period grid: identities between the types, integrals against their
-// closed forms, the TMA depth factor against a double-precision dispersion solver, the Gaussian
-// swell and its off-grid peak, the user tables, the Ochi-Hubble gamma failure, and what WVSPEC
-// leaves in the motion record.
+// closed forms, the TMA depth factor against a double-precision dispersion solver and the questions
+// of its search, the Gaussian swell and its off-grid peak, the user tables, the Ochi-Hubble gamma
+// failure, and what WVSPEC leaves in the motion record.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "records/data_image.h"
 #include "records/motion_record.h"
 #include "records/wave_record.h"
+#include "sysutl/program_end.h"
 #include "test_support.h"
 #include "veslib/user_wave_spectrum.h"
 #include "veslib/wave_environment.h"
@@ -350,6 +352,52 @@ TEST_F(WaveSpectra, RwhfunVanishesAtTheCothOfTheDispersionRoot) {
     EXPECT_NEAR(RWHFUN(R), 0.0f, 1e-5f);
     Real one = 1.0f;
     EXPECT_NEAR(RWHFUN(one), 1.0 - std::tanh(0.25), 1e-6);
+}
+
+// The questions of the TMA depth factor's root search, and "A" at each. At a depth of 1e-12 m the
+// search fails on its bounds (asked once the upper bound has grown to 1e6). At 1e-44 m (a depth the
+// wave report takes above a negative draft) the shortest period's search, answered on at each of
+// those questions, converges only once the bound has grown to 1e23, and a longer period's, whose
+// depth factor underflows, drives the bound to Infinity: the first period searched again there
+// does not converge, and its question comes after the ninth of the bounds. "A" ends the run at
+// either question, and gives the page back inside the editor's scope (the wave report's).
+TEST_F(WaveSpectra, AbortAtTheTmaDepthFactorsQuestionsEndsTheRunOrGivesThePageBack) {
+    const std::string bounds = " +=> TMA spectrum bounds failure In WVSPEC.\n";
+    const std::string convergence = " +=> TMA spectrum convergence failure In WVSPEC.\n";
+    struct Case {
+        const char* what;
+        Real depth;
+        int returns;       // answered before the "A"
+        bool in_the_editor;
+        std::size_t bounds_asked, convergence_asked;
+    };
+    const Case cases[] = {
+        {"the bounds, in the report", 1.0e-12f, 0, true, 1, 0},
+        {"the bounds, in the run", 1.0e-12f, 0, false, 1, 0},
+        {"the convergence, in the report", 1.0e-44f, 9, true, 9, 1},
+        {"the convergence, in the run", 1.0e-44f, 9, false, 9, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clear_captured(SCREEN_UNIT);
+        grid(5.0f, 0.5f, 30);
+        general_jonswap(3.3f);
+        TPCM.DEPTH = c.depth;
+        answers(std::string(static_cast<std::size_t>(c.returns), '\n') + "A\n");
+        std::string outcome = "went on";
+        try {
+            std::optional<AbortGivesThePageBack> scope;
+            if (c.in_the_editor) scope.emplace();
+            spectrum(kTmaShallowWater, 3.0f, 10.0f);
+        } catch (const AbortAnswered&) {
+            outcome = "page back";
+        } catch (const ProgramEnd& end) {
+            outcome = "end " + std::to_string(end.status);
+        }
+        EXPECT_EQ(outcome, c.in_the_editor ? "page back" : "end 1");
+        EXPECT_EQ(testing::count_of(screen(), bounds), c.bounds_asked) << screen();
+        EXPECT_EQ(testing::count_of(screen(), convergence), c.convergence_asked) << screen();
+    }
 }
 
 // Type 0 on 4.0, 4.5, ..., 18.0 s: the shape sits on the grid period nearest the peak period.
