@@ -643,7 +643,8 @@ TEST(BadCaseRun, AProfileDepthWhoseLoadsLeaveSinglePrecisionIsRefused) {
 // line from the surface above it. Each gave 2,145 to 7,436 report fields of NaN when run; each is
 // refused before the run, by page and item or by the lines of the file. Profiles that stay within
 // single precision where the drag takes them run to a finite report: 3e30 knots at 10 m, and 3e38
-// knots at 20 m, which the drag reaches but never passes.
+// knots at 20 m, which the drag reaches but never passes; so do surface currents too slight for the
+// wave motion.
 TEST(BadCaseRun, AProfileWhoseCurrentTheMembersDragCannotTakeIsRefusedBeforeTheRun) {
     const char* const kFileHead =
         " ++> Fatal Warning: The file \"CRNTPROF.txt\" of the current variation with depth (page 10, item 3)\n";
@@ -669,6 +670,10 @@ TEST(BadCaseRun, AProfileWhoseCurrentTheMembersDragCannotTakeIsRefusedBeforeTheR
                                  "compute.")},
         {"the file, 3e30 knots at 10 m, Ib alone", file_ib, "2\n0 1.0 180\n10 3e30 180\n", ""},
         {"the file, 3e38 knots at 20 m, Ib alone", file_ib, "2\n0 1.0 180\n20 3e38 180\n", ""},
+        // A surface current too slight for the wave motion (once 2,145 fields of NaN in Ib): the
+        // drag at the water line takes its value without current.
+        {"a surface current of 1e-30 knots, Ib alone", {{180, 1u << 10}, {458, real_bits(1.0e-30f)}}, nullptr, ""},
+        {"a surface current of 1.4e-45 knots, Ib alone", {{180, 1u << 10}, {458, real_bits(1.4e-45f)}}, nullptr, ""},
     };
     for (const Row& r : rows) {
         testing::ScratchDir dir;
