@@ -1,10 +1,12 @@
 // The sweep of the wave words (tests/wave_sweep_cells.h) through the checks before the run and the
 // run, in the process: each cell is either refused before the run by a fatal finding, or runs to
 // the end of its report with no NaN or Infinity field and no stop. A row per word (or value of the
-// spectrum file), its eight values on the metric and the English reference ship.
+// spectrum file), its eight values on the metric and the English reference ship, and again on the
+// reference semi-submersible.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "core/analysis_core.h"
@@ -48,12 +50,11 @@ CellOutcome execute_silently() {
     return o;
 }
 
-class WaveWordSweep : public ::testing::TestWithParam<std::string> {};
-
-TEST_P(WaveWordSweep, EachValueIsRefusedByNameOrRunsFinite) {
+// Runs each cell of the row GROUP on the reference HULL: refused by a finding, or a finite report.
+void sweep_row(const std::string& group, e2e::reference::Hull hull) {
     testing::ScratchDir dir;
-    for (const testing::WaveSweepCell& cell : testing::wave_sweep_cells()) {
-        if (cell.group != GetParam()) continue;
+    for (const testing::WaveSweepCell& cell : testing::wave_sweep_cells(hull)) {
+        if (cell.group != group) continue;
         SCOPED_TRACE(cell.what);
         for (const auto& entry : std::filesystem::directory_iterator(dir.path())) std::filesystem::remove_all(entry.path());
         testing::put_wave_sweep_case(cell);
@@ -67,22 +68,42 @@ TEST_P(WaveWordSweep, EachValueIsRefusedByNameOrRunsFinite) {
     }
 }
 
-// The reference ship of each row as it stands runs finite: the sweep's refusals are the swept word's.
-TEST(WaveWordSweepCases, EachRowsCaseRunsFinite) {
+class WaveWordSweep : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(WaveWordSweep, EachValueIsRefusedByNameOrRunsFinite) { sweep_row(GetParam(), e2e::reference::Hull::ship); }
+
+// The same cells on the member-built hull (the reference semi-submersible), whose members take the
+// waves in their own integrals.
+class MemberBuiltHullWaveWordSweep : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(MemberBuiltHullWaveWordSweep, EachValueIsRefusedByNameOrRunsFinite) {
+    sweep_row(GetParam(), e2e::reference::Hull::semi);
+}
+
+// The reference hull of each row as it stands runs finite: the sweep's refusals are the swept word's.
+void expect_each_rows_case_finite(e2e::reference::Hull hull) {
     testing::ScratchDir dir;
+    std::set<std::string> seen;  // a case that many rows share runs once
     for (const auto& w : testing::wave_sweep::words()) {
+        if (!seen.insert(w.row_case).second) continue;
         for (testing::SweepUnits u : {testing::SweepUnits::metric, testing::SweepUnits::english}) {
             const testing::wave_sweep::Case c = testing::wave_sweep::row_case(w.row_case, u);
             SCOPED_TRACE(std::string(w.row_case) + " (" + testing::wave_sweep::units_name(u) + ")");
             for (const auto& entry : std::filesystem::directory_iterator(dir.path())) std::filesystem::remove_all(entry.path());
             testing::put_wave_sweep_case({w.name, w.name, u, c.words,
-                                          c.wavspec ? testing::wave_sweep::wavspec_text(testing::wave_sweep::wavspec_rows()) : ""});
+                                          c.wavspec ? testing::wave_sweep::wavspec_text(testing::wave_sweep::wavspec_rows()) : "",
+                                          hull});
             const CellOutcome o = execute_silently();
             EXPECT_TRUE(o.ran) << o.refusal;
             EXPECT_EQ(o.status, 0);
             EXPECT_EQ(o.non_finite, 0);
         }
     }
+}
+
+TEST(WaveWordSweepCases, EachRowsCaseRunsFinite) { expect_each_rows_case_finite(e2e::reference::Hull::ship); }
+TEST(WaveWordSweepCases, EachRowsCaseRunsFiniteOnTheMemberBuiltHull) {
+    expect_each_rows_case_finite(e2e::reference::Hull::semi);
 }
 
 std::string row_name(const ::testing::TestParamInfo<std::string>& info) {
@@ -92,6 +113,7 @@ std::string row_name(const ::testing::TestParamInfo<std::string>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, WaveWordSweep, ::testing::ValuesIn(testing::wave_sweep_groups()), row_name);
+INSTANTIATE_TEST_SUITE_P(Rows, MemberBuiltHullWaveWordSweep, ::testing::ValuesIn(testing::wave_sweep_groups()), row_name);
 
 }  // namespace
 }  // namespace brevant
