@@ -2,7 +2,7 @@
 // run, in the process: each cell is either refused before the run by a fatal finding, or runs to
 // the end of its report with no NaN or Infinity field and no stop. A row per word (or value of the
 // spectrum file), its eight values on the metric and the English reference ship, and again on the
-// reference semi-submersible.
+// reference semi-submersible and disc buoy.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -80,6 +80,11 @@ TEST_P(MemberBuiltHullWaveWordSweep, EachValueIsRefusedByNameOrRunsFinite) {
     sweep_row(GetParam(), e2e::reference::Hull::semi);
 }
 
+// And on the disc buoy.
+class DiscBuoyWaveWordSweep : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(DiscBuoyWaveWordSweep, EachValueIsRefusedByNameOrRunsFinite) { sweep_row(GetParam(), e2e::reference::Hull::disc); }
+
 // The reference hull of each row as it stands runs finite: the sweep's refusals are the swept word's.
 void expect_each_rows_case_finite(e2e::reference::Hull hull) {
     testing::ScratchDir dir;
@@ -105,6 +110,7 @@ TEST(WaveWordSweepCases, EachRowsCaseRunsFinite) { expect_each_rows_case_finite(
 TEST(WaveWordSweepCases, EachRowsCaseRunsFiniteOnTheMemberBuiltHull) {
     expect_each_rows_case_finite(e2e::reference::Hull::semi);
 }
+TEST(WaveWordSweepCases, EachRowsCaseRunsFiniteOnTheDiscBuoy) { expect_each_rows_case_finite(e2e::reference::Hull::disc); }
 
 std::string row_name(const ::testing::TestParamInfo<std::string>& info) {
     std::string name;
@@ -114,6 +120,7 @@ std::string row_name(const ::testing::TestParamInfo<std::string>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, WaveWordSweep, ::testing::ValuesIn(testing::wave_sweep_groups()), row_name);
 INSTANTIATE_TEST_SUITE_P(Rows, MemberBuiltHullWaveWordSweep, ::testing::ValuesIn(testing::wave_sweep_groups()), row_name);
+INSTANTIATE_TEST_SUITE_P(Rows, DiscBuoyWaveWordSweep, ::testing::ValuesIn(testing::wave_sweep_groups()), row_name);
 
 }  // namespace
 }  // namespace brevant
