@@ -34,6 +34,7 @@ struct WaveSweepCell {
     SweepUnits units;
     std::vector<SweepWord> words;    // set on the reference ship: the row's case, then the swept word
     std::string wavspec;             // the text of "WAVSPEC.txt" beside the case; empty: no such file
+    e2e::reference::Hull hull = e2e::reference::Hull::ship;  // the reference hull the case starts from
 };
 
 namespace wave_sweep {
@@ -237,8 +238,8 @@ inline const char* units_name(SweepUnits u) { return u == SweepUnits::english ? 
 }  // namespace wave_sweep
 
 // Every cell, grouped by row in the order above, then the rows of the spectrum file (its count line,
-// then each frequency and density) of the sea and of the swell.
-inline std::vector<WaveSweepCell> wave_sweep_cells() {
+// then each frequency and density) of the sea and of the swell; on the reference HULL.
+inline std::vector<WaveSweepCell> wave_sweep_cells(e2e::reference::Hull hull = e2e::reference::Hull::ship) {
     using namespace wave_sweep;
     std::vector<WaveSweepCell> cells;
     for (const Word& w : words()) {
@@ -246,7 +247,7 @@ inline std::vector<WaveSweepCell> wave_sweep_cells() {
             const Case c = row_case(w.row_case, u);
             for (const Value& v : values()) {
                 WaveSweepCell cell{w.name, std::string(w.name) + " = " + v.name + " (" + units_name(u) + ")", u, c.words,
-                                   c.wavspec ? wavspec_text(wavspec_rows()) : std::string()};
+                                   c.wavspec ? wavspec_text(wavspec_rows()) : std::string(), hull};
                 cell.words.push_back({w.word, w.integer ? integer_word(v) : bits(v.real)});
                 cells.push_back(std::move(cell));
             }
@@ -264,7 +265,7 @@ inline std::vector<WaveSweepCell> wave_sweep_cells() {
                         auto rows = base;
                         rows[line][column] = file_value(v);
                         cells.push_back({group, group + " = " + v.name + " (" + units_name(u) + ")", u,
-                                         row_case(system, u).words, wavspec_text(rows)});
+                                         row_case(system, u).words, wavspec_text(rows), hull});
                     }
                 }
             }
@@ -281,11 +282,12 @@ inline std::vector<std::string> wave_sweep_groups() {
     return groups;
 }
 
-// The data and coefficient files of the reference ship in the units U, made once (the program makes
-// its new case) and kept.
-inline const std::pair<std::string, std::string>& wave_sweep_reference_files(SweepUnits u) {
-    static std::map<SweepUnits, std::pair<std::string, std::string>> made;
-    auto it = made.find(u);
+// The data and coefficient files of the reference hull H (the ship unless said) in the units U, made
+// once (the program makes its new case) and kept.
+inline const std::pair<std::string, std::string>& wave_sweep_reference_files(
+    SweepUnits u, e2e::reference::Hull h = e2e::reference::Hull::ship) {
+    static std::map<std::pair<SweepUnits, e2e::reference::Hull>, std::pair<std::string, std::string>> made;
+    auto it = made.find({u, h});
     if (it != made.end()) return it->second;
     const std::filesystem::path back = std::filesystem::current_path();
     std::random_device rd;
@@ -294,17 +296,17 @@ inline const std::pair<std::string, std::string>& wave_sweep_reference_files(Swe
     std::filesystem::create_directories(dir);
     std::filesystem::current_path(dir);
     e2e::reference::write_reference_ship(
-        {.units = u == SweepUnits::english ? e2e::reference::Units::english : e2e::reference::Units::metric});
+        {.units = u == SweepUnits::english ? e2e::reference::Units::english : e2e::reference::Units::metric, .hull = h});
     std::pair<std::string, std::string> files{file_bytes("BREVDAT"), file_bytes("LOWDAT")};
     std::filesystem::current_path(back);
     std::filesystem::remove_all(dir);
-    return made.emplace(u, std::move(files)).first->second;
+    return made.emplace(std::make_pair(u, h), std::move(files)).first->second;
 }
 
-// Puts the case of CELL in the current folder: "BREVDAT" and "LOWDAT" of the reference ship with the
+// Puts the case of CELL in the current folder: "BREVDAT" and "LOWDAT" of the reference hull with the
 // cell's words set (big-endian words), and "WAVSPEC.txt" where the cell has one.
 inline void put_wave_sweep_case(const WaveSweepCell& cell) {
-    const auto& [brevdat, lowdat] = wave_sweep_reference_files(cell.units);
+    const auto& [brevdat, lowdat] = wave_sweep_reference_files(cell.units, cell.hull);
     std::string data = brevdat;
     for (const auto& [word, value] : cell.words) {
         const std::size_t at = 4 * static_cast<std::size_t>(word - 1);

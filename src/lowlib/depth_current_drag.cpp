@@ -398,7 +398,9 @@ void DFC_ALIGN(Real& DRFTC_TOT, Real& FLUXANG_TO_WVK, Int IW, Int DOUSER, std::s
         FACTOR = 2.0f * std::sqrt(WAVK / G) * CG;
         const Real RADIUS = 0.25f * (PASCOM.MENWLX + PASCOM.MENWLY);
         Real KCYL = 0.0f;
-        COEF = kept_CYLDFT(WENC * WDCNST, RADIUS, TPCM.DRAFT, DEPTH, KCYL, IW, TPCM.NWP, TPCM.EDUNIT, KBD);
+        // The series solve a wave number again from the frequency: see intrinsic_frequency.
+        const Real WSER = TPCM.LCURNT != 0 ? intrinsic_frequency(WIW, UX, WAVK, DEPTH, G) : WENC;
+        COEF = kept_CYLDFT(WSER * WDCNST, RADIUS, TPCM.DRAFT, DEPTH, KCYL, IW, TPCM.NWP, TPCM.EDUNIT, KBD);
         const Real RAOFAC2 = relative_motion(KCYL, IWAVID);
         COEF = COEF * (TPCM.LEG_CYL_DFC != 0 ? RAOFAC2 : std::sqrt(RAOFAC2));
     }

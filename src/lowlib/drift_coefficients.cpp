@@ -317,7 +317,11 @@ Real DRFTC(Int LCOMP, Int IW, Int DOUSER, Int DRFTYP, std::string_view USERDAT, 
             case 5:
             case 7: {
                 if (LCOMP != 1 && LCOMP != 2) break;
-                const Real X = k.WTMP * k.WDCNST;
+                // The series solve a wave number again from the frequency: see intrinsic_frequency.
+                const Real WSER = TPCM.LCURNT != 0 && k.WTMP == k.WCOMOV
+                                      ? intrinsic_frequency(WIW, k.CURCMP, k.KCOMOV, DEPTH, G)
+                                      : k.WTMP;
+                const Real X = WSER * k.WDCNST;
                 const bool semi = TPCM.SEMI_LIKE != 0;
                 const Real TMPVAR = LCOMP == 1 ? TPCM.WVFCX : TPCM.WVFCY;
                 const Real XLFAC = LCOMP == 1 ? (semi ? PASCOM.MENWLX : TPCM.BWL) : (semi ? PASCOM.MENWLY : TPCM.LWL);

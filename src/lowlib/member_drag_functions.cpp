@@ -106,14 +106,19 @@ Real surface_closed_form(Real B0, Real R, Real PHI, Int NXP, const Form& FORM) {
 }  // namespace
 
 Real FCF_SURF(Real B0, Real R, Real PHI, Real COS_C, Int NXP) {
-    if (no_current(B0)) return COS_C * 1.5957692f * surface_factor(R, PHI);
+    const Real STILL = COS_C * 1.5957692f * surface_factor(R, PHI);
+    if (no_current(B0)) return STILL;
     assert(B0 != 0.0f);
     const Real Y = surface_closed_form(B0, R, PHI, NXP, [](Real X, Real X2, Real C, Real E) {
         return (2.0f * X2 * X2 + X2 * E * (0.575222f - 6.8495564f * X2) / 9.424778f +
                 (24.0f * X2 * X2 + 12.0f * X2 - 1.0f) * X * C / 15.0398f) /
                (X * X2);
     });
-    return COS_C * Y / (B0 * B0);
+    const Real V = COS_C * Y / (B0 * B0);
+    // A current so slight against the wave motion that the powers of X leave single precision:
+    // the closed form there is its limit for a large X, the value without current, to its last
+    // place.
+    return std::isfinite(V) ? V : STILL;
 }
 
 Real FCF_SURF_PRP(Real B0, Real R, Real PHI, Real COS_C, Int NXP) {
@@ -125,7 +130,9 @@ Real FCF_SURF_PRP(Real B0, Real R, Real PHI, Real COS_C, Int NXP) {
                        (376.99112f * X2 * X2);
     });
     const Real YSIGNED = std::copysign(std::fabs(Y), B0);
-    return COS_C * YSIGNED / (B0 * B0);
+    const Real V = COS_C * YSIGNED / (B0 * B0);
+    // As the current fades the perpendicular term tends to 0, its value without current.
+    return std::isfinite(V) ? V : 0.0f;
 }
 
 Real SURF_DRAG(Real B, Real R, Real PHI) {

@@ -35,6 +35,12 @@ Real GRPVEL(Real WK, Real W, Real DEPTH, Real G) {
     return C * (1.0f + SCALDP / (std::cosh(SCALDP) * std::sinh(SCALDP)));
 }
 
+Real intrinsic_frequency(Real W, Real U, Real WK, Real DEPTH, Real G) {
+    const Real SIGMA = W - U * WK;
+    if (SIGMA != 0.0f || !(WK > 0.0f)) return SIGMA;
+    return std::sqrt(G * WK * std::tanh(WK * DEPTH));
+}
+
 Real DISPRS2(Real& X) {
     const Real shifted = LOCALCS.OMEGATMP() - X * LOCALCS.CURTMP();
     return shifted * shifted - X * std::tanh(X);

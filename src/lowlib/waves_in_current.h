@@ -22,6 +22,13 @@ void reset_localq();
 //   WK wave number (1/length), W frequency (only its sign counts), DEPTH, G gravity.
 Real GRPVEL(Real WK, Real W, Real DEPTH, Real G);
 
+// The intrinsic frequency W - U WK of the wave of frequency W and wave number WK in a current U
+// along it (length unit per second). A wave so short that U WK equals W to the last place of single
+// precision leaves the difference 0, which is no wave the drift series can take: there it is the
+// frequency of the dispersion relation that WK solves, sqrt(G WK tanh(WK DEPTH)) (the wave number of
+// a following current lies where the difference is positive). WK > 0.
+Real intrinsic_frequency(Real W, Real U, Real WK, Real DEPTH, Real G);
+
 // WVVEC = kh solving (OMEGA - kh CURCST)^2 = kh tanh kh, OMEGA = omega sqrt(h / g) and CURCST the
 // current along the wave over sqrt(g h) (nonzero). The bracket [0, |OMEGA / CURCST|] is doubled up
 // to 20 times while it holds no sign change; after that no wave can travel and WVVEC is 0.

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "e2e/reference/reference_cases.h"
+#include "e2e/reference/report_reader.h"
 #include "e2e_support.h"
 #include "numeric/wave_number.h"
 #include "sysutl/program_end.h"
@@ -643,7 +644,8 @@ TEST(BadCaseRun, AProfileDepthWhoseLoadsLeaveSinglePrecisionIsRefused) {
 // line from the surface above it. Each gave 2,145 to 7,436 report fields of NaN when run; each is
 // refused before the run, by page and item or by the lines of the file. Profiles that stay within
 // single precision where the drag takes them run to a finite report: 3e30 knots at 10 m, and 3e38
-// knots at 20 m, which the drag reaches but never passes.
+// knots at 20 m, which the drag reaches but never passes; so do surface currents too slight for the
+// wave motion.
 TEST(BadCaseRun, AProfileWhoseCurrentTheMembersDragCannotTakeIsRefusedBeforeTheRun) {
     const char* const kFileHead =
         " ++> Fatal Warning: The file \"CRNTPROF.txt\" of the current variation with depth (page 10, item 3)\n";
@@ -669,6 +671,10 @@ TEST(BadCaseRun, AProfileWhoseCurrentTheMembersDragCannotTakeIsRefusedBeforeTheR
                                  "compute.")},
         {"the file, 3e30 knots at 10 m, Ib alone", file_ib, "2\n0 1.0 180\n10 3e30 180\n", ""},
         {"the file, 3e38 knots at 20 m, Ib alone", file_ib, "2\n0 1.0 180\n20 3e38 180\n", ""},
+        // A surface current too slight for the wave motion (once 2,145 fields of NaN in Ib): the
+        // drag at the water line takes its value without current.
+        {"a surface current of 1e-30 knots, Ib alone", {{180, 1u << 10}, {458, real_bits(1.0e-30f)}}, nullptr, ""},
+        {"a surface current of 1.4e-45 knots, Ib alone", {{180, 1u << 10}, {458, real_bits(1.4e-45f)}}, nullptr, ""},
     };
     for (const Row& r : rows) {
         testing::ScratchDir dir;
@@ -880,6 +886,53 @@ TEST(BadCaseRun, WhatTheWaveNumberSolverCannotTakeIsNamed) {
             EXPECT_EQ(r.out.find(kRunBanner), std::string::npos);
             EXPECT_NE(r.out.find(std::string(c.finding) + "\n     in this water depth (page 1, item 4)."),
                       std::string::npos);
+        }
+    }
+}
+
+// The reference semi-submersible (columns 20 m deep in 100 m of water, a 1 knot current) with its
+// table of periods starting short, by 0.5 s. From about 0.83 s down its columns' forces, made with
+// the base exponent held, grew beyond what the run can square and the run ended on NaN; a few
+// thousandths of a second above that they gave coefficients too wide for their fields. Where the held
+// forces cannot be squared the columns now take their deep-water integrals: the run is finite down
+// to periods of a few 1e-18 s, its mean reflection forces of the order of the reference case's 10 t,
+// the current swallowing no wave's frequency on the way (the cylinder series once stopped there on
+// "IER = 99 in CYLDFT"). Periods whose held forces can be squared (0.9 s) keep the report they gave.
+// A period whose members' forces still leave single precision stops the run naming it, and one too
+// short for a wave number is refused before the run, alike in feet and in metres.
+TEST(BadCaseRun, ShortWavesOnTheMemberBuiltHullRunFiniteOrAreNamed) {
+    const std::string kStopped = " ++> The wave of period  2.0000E-18 s is too short for the members' wave forces:\n"
+                                 "     recheck the table of wave periods (page 11, item 2) and the members (page 5), and "
+                                 "retry.";
+    const char* const kRefused =
+        " ++> Fatal Warning: Table of wave periods (page 11, item 2) holds a period too short to compute";
+    struct Row {
+        float first;
+        const char* finding;  // nullptr: a finite report
+        bool deep_water;      // the shortest period takes the deep-water integrals
+    };
+    const Row rows[] = {{0.5f, nullptr, true},       {0.8f, nullptr, true},       {0.9f, nullptr, false},
+                        {1.0e-3f, nullptr, true},    {3.052e-17f, nullptr, true}, {1.0e-17f, nullptr, true},
+                        {2.0e-18f, kStopped.c_str(), true}, {1.0e-18f, kRefused, true}};
+    for (const reference::Units units : {reference::Units::metric, reference::Units::english}) {
+        for (const Row& r : rows) {
+            const std::string what = std::string(units == reference::Units::metric ? "metres" : "feet") +
+                                     ", periods from " + std::to_string(r.first) + " s";
+            testing::ScratchDir dir;
+            reference::write_reference_ship({.units = units, .hull = reference::Hull::semi});
+            Words periods;
+            for (int i = 1; i <= 55; ++i) periods.push_back({317 + i, real_bits(r.first + 0.5f * static_cast<float>(i - 1))});
+            edit_on_disk(periods);
+            const ProgramResult p = run_brevant("E\n\n4\n" + std::string(40, '\n'));
+            expect_outcome(p, r.finding, what);
+            EXPECT_EQ(p.out.find("in CYLDFT"), std::string::npos) << what;
+            if (r.finding != nullptr || !r.deep_water) continue;
+            const reference::Report report(file_bytes("BREVOUT.stxt"));
+            const reference::Section* mean = report.find("IIIa.");
+            ASSERT_NE(mean, nullptr) << what;
+            const double unit = units == reference::Units::metric ? 1.0 : 2.20462;
+            for (const reference::Row& row : mean->rows(7))
+                for (std::size_t f = 1; f < row.size(); ++f) EXPECT_LT(std::fabs(row[f]), 100.0 * unit) << what;
         }
     }
 }

@@ -1,13 +1,13 @@
 // The sweep of the wave words (tests/wave_sweep_cells.h) through the checks before the run and the
 // run, in the process: each cell is either refused before the run by a fatal finding, or runs to
 // the end of its report with no NaN or Infinity field and no stop. A row per word (or value of the
-// spectrum file), its eight values on the metric and the English reference ship.
+// spectrum file), its eight values on the metric and the English reference ship, and again on the
+// reference semi-submersible and disc buoy.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
-#include <vector>
 
 #include "core/analysis_core.h"
 #include "core/program_state.h"
@@ -50,12 +50,11 @@ CellOutcome execute_silently() {
     return o;
 }
 
-class WaveWordSweep : public ::testing::TestWithParam<std::string> {};
-
-TEST_P(WaveWordSweep, EachValueIsRefusedByNameOrRunsFinite) {
+// Runs each cell of the row GROUP on the reference HULL: refused by a finding, or a finite report.
+void sweep_row(const std::string& group, e2e::reference::Hull hull) {
     testing::ScratchDir dir;
-    for (const testing::WaveSweepCell& cell : testing::wave_sweep_cells()) {
-        if (cell.group != GetParam()) continue;
+    for (const testing::WaveSweepCell& cell : testing::wave_sweep_cells(hull)) {
+        if (cell.group != group) continue;
         SCOPED_TRACE(cell.what);
         for (const auto& entry : std::filesystem::directory_iterator(dir.path())) std::filesystem::remove_all(entry.path());
         testing::put_wave_sweep_case(cell);
@@ -69,20 +68,36 @@ TEST_P(WaveWordSweep, EachValueIsRefusedByNameOrRunsFinite) {
     }
 }
 
-// The reference ship of each row as it stands runs finite: the sweep's refusals are the swept word's.
-// Many rows share a case: each case runs once.
-TEST(WaveWordSweepCases, EachRowsCaseRunsFinite) {
+class WaveWordSweep : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(WaveWordSweep, EachValueIsRefusedByNameOrRunsFinite) { sweep_row(GetParam(), e2e::reference::Hull::ship); }
+
+// The same cells on the member-built hull (the reference semi-submersible), whose members take the
+// waves in their own integrals.
+class MemberBuiltHullWaveWordSweep : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(MemberBuiltHullWaveWordSweep, EachValueIsRefusedByNameOrRunsFinite) {
+    sweep_row(GetParam(), e2e::reference::Hull::semi);
+}
+
+// And on the disc buoy.
+class DiscBuoyWaveWordSweep : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(DiscBuoyWaveWordSweep, EachValueIsRefusedByNameOrRunsFinite) { sweep_row(GetParam(), e2e::reference::Hull::disc); }
+
+// The reference hull of each row as it stands runs finite: the sweep's refusals are the swept word's.
+void expect_each_rows_case_finite(e2e::reference::Hull hull) {
     testing::ScratchDir dir;
-    std::vector<std::string> cases;
-    for (const auto& w : testing::wave_sweep::words())
-        if (std::find(cases.begin(), cases.end(), w.row_case) == cases.end()) cases.emplace_back(w.row_case);
-    for (const std::string& name : cases) {
+    std::set<std::string> seen;  // a case that many rows share runs once
+    for (const auto& w : testing::wave_sweep::words()) {
+        if (!seen.insert(w.row_case).second) continue;
         for (testing::SweepUnits u : {testing::SweepUnits::metric, testing::SweepUnits::english}) {
-            const testing::wave_sweep::Case c = testing::wave_sweep::row_case(name, u);
-            SCOPED_TRACE(name + " (" + testing::wave_sweep::units_name(u) + ")");
+            const testing::wave_sweep::Case c = testing::wave_sweep::row_case(w.row_case, u);
+            SCOPED_TRACE(std::string(w.row_case) + " (" + testing::wave_sweep::units_name(u) + ")");
             for (const auto& entry : std::filesystem::directory_iterator(dir.path())) std::filesystem::remove_all(entry.path());
-            testing::put_wave_sweep_case({name, name, u, c.words,
-                                          c.wavspec ? testing::wave_sweep::wavspec_text(testing::wave_sweep::wavspec_rows()) : ""});
+            testing::put_wave_sweep_case({w.name, w.name, u, c.words,
+                                          c.wavspec ? testing::wave_sweep::wavspec_text(testing::wave_sweep::wavspec_rows()) : "",
+                                          hull});
             const CellOutcome o = execute_silently();
             EXPECT_TRUE(o.ran) << o.refusal;
             EXPECT_EQ(o.status, 0);
@@ -91,6 +106,12 @@ TEST(WaveWordSweepCases, EachRowsCaseRunsFinite) {
     }
 }
 
+TEST(WaveWordSweepCases, EachRowsCaseRunsFinite) { expect_each_rows_case_finite(e2e::reference::Hull::ship); }
+TEST(WaveWordSweepCases, EachRowsCaseRunsFiniteOnTheMemberBuiltHull) {
+    expect_each_rows_case_finite(e2e::reference::Hull::semi);
+}
+TEST(WaveWordSweepCases, EachRowsCaseRunsFiniteOnTheDiscBuoy) { expect_each_rows_case_finite(e2e::reference::Hull::disc); }
+
 std::string row_name(const ::testing::TestParamInfo<std::string>& info) {
     std::string name;
     for (char c : info.param) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
@@ -98,6 +119,8 @@ std::string row_name(const ::testing::TestParamInfo<std::string>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, WaveWordSweep, ::testing::ValuesIn(testing::wave_sweep_groups()), row_name);
+INSTANTIATE_TEST_SUITE_P(Rows, MemberBuiltHullWaveWordSweep, ::testing::ValuesIn(testing::wave_sweep_groups()), row_name);
+INSTANTIATE_TEST_SUITE_P(Rows, DiscBuoyWaveWordSweep, ::testing::ValuesIn(testing::wave_sweep_groups()), row_name);
 
 }  // namespace
 }  // namespace brevant

@@ -227,6 +227,17 @@ TEST(MemberDragFunctions, NoCurrentValuesAndSigns) {
     EXPECT_NEAR(FCF_SURF(1.0E30f, 0.5f, 1.0f, 1.0f, 27), 1.13251f, 1e-5f);
     // sqrt(8/pi) and 6/sqrt(2 pi) are the limits of an unbounded ratio.
     EXPECT_NEAR(FCF_SURF(10000.0f, 0.0f, 0.0f, 1.0f, 27), std::sqrt(8.0 / kPi), 1e-4);
+    // A current so slight that the closed forms' powers of the ratio leave single precision (1e-30
+    // knots against a wave of a metre a second): the values without current, which the closed forms
+    // approach as the ratio grows, not NaN or Infinity.
+    for (Real B0 : {1.0e8f, 1.0e12f, 4.0e30f, -4.0e30f, 3.0e38f}) {
+        const Real still = 1.5957692f * s;
+        const Real in_line = FCF_SURF(B0, R, PHI, 0.8f, 27);
+        const Real across = FCF_SURF_PRP(B0, R, PHI, 0.8f, 27);
+        EXPECT_NEAR(in_line, 0.8f * still, 1e-5f * still) << B0;
+        EXPECT_TRUE(std::isfinite(across)) << B0;
+        EXPECT_NEAR(across, 0.0f, 1e-6f) << B0;
+    }
     // The hull moving with the water: nothing at the water line.
     EXPECT_EQ(FCF_SURF(1.0f, 1.0f, 0.0f, 1.0f, 27), 0.0f);
     EXPECT_EQ(GISURF(2.0f, 1.0f, 0.0f, 1.0f, 27), 0.0f);

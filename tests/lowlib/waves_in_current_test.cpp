@@ -100,6 +100,27 @@ TEST_F(WavesInCurrent, WaveOnACurrentSatisfiesTheDopplerRelation) {
     EXPECT_GT(against, still);
 }
 
+// The intrinsic frequency of a wave in a current: W - U k while single precision holds it; where
+// U k equals W to the last place (a wave of 3e-17 s on 0.5 m/s following it), the frequency the
+// dispersion relation gives the wave number, sqrt(g k tanh kh), checked in double.
+TEST_F(WavesInCurrent, IntrinsicFrequencyKeepsTheWaveTheDopplerShiftSwallows) {
+    EXPECT_EQ(intrinsic_frequency(1.2f, 0.3f, 0.5f, 100.0f, 9.8f), 1.2f - 0.3f * 0.5f);
+    EXPECT_EQ(intrinsic_frequency(1.2f, -0.3f, 0.5f, 100.0f, 9.8f), 1.2f + 0.3f * 0.5f);
+    // A following current that turns the wave back keeps its negative frequency.
+    EXPECT_EQ(intrinsic_frequency(1.0f, 0.5f, 4.0f, 100.0f, 9.8f), -1.0f);
+    // No wave (a blocked one): nothing to take from the dispersion relation.
+    EXPECT_EQ(intrinsic_frequency(0.0f, 0.5f, 0.0f, 100.0f, 9.8f), 0.0f);
+    struct Case {
+        float k, depth;
+    };
+    for (const Case c : {Case{4.0e17f, 100.0f}, Case{1.0e30f, 328.084f}, Case{0.02f, 10.0f}}) {
+        const float U = 0.5f;
+        const float W = U * c.k;  // the Doppler shift alone: W - U k is exactly 0
+        const double expected = std::sqrt(9.8 * double(c.k) * std::tanh(double(c.k) * double(c.depth)));
+        EXPECT_NEAR(intrinsic_frequency(W, U, c.k, c.depth, 9.8f), expected, 1e-6 * expected) << c.k;
+    }
+}
+
 // A repeat is answered from the kept roots: the same bits as a fresh search, and the same parameters
 // left in the shared record, whatever was searched in between (a blocked wave too).
 TEST_F(WavesInCurrent, KeptRootsAreTheSearchedOnes) {

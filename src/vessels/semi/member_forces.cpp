@@ -75,10 +75,16 @@ void reset_member_forces() {
 
 bool member_drag_points_resolvable(Real k, Real L) { return k * L <= kMostDragPoints; }
 
+bool all_finite(const Complex* C, int n) {
+    for (int i = 0; i < n; ++i)
+        if (!std::isfinite(C[i].real()) || !std::isfinite(C[i].imag())) return false;
+    return true;
+}
+
 bool MEMFRC(Real LEN, const Real* RBASE, const Real* DIRMEM, Real KX, Real KY, Real WVK, Real WDEPTH, Complex* CFORCE,
             Complex* CMOMT, Int EDUNIT, Int NBUG, Int WETELM, Real VCUR2, const Complex* BASVEL, Int DRGFLG,
             Complex DELPHI, Complex DELTHA, Real WFREQ, Int KBD, Real EXTAMP, Real WVAMP, Int& PIERCE,
-            Complex& CWPFRC, bool GET_TOP_DRAG, Complex& CQDBOT, Complex& CQDTOP) {
+            Complex& CWPFRC, bool GET_TOP_DRAG, Complex& CQDBOT, Complex& CQDTOP, bool DEEP_WATER) {
     for (int j = 0; j < 3; ++j) CFORCE[j] = CMOMT[j] = Complex(0.0f, 0.0f);
     CWPFRC = CQDBOT = CQDTOP = Complex(0.0f, 0.0f);
 
@@ -164,10 +170,17 @@ bool MEMFRC(Real LEN, const Real* RBASE, const Real* DIRMEM, Real KX, Real KY, R
                           a0.imag()});
         }
         const Complex aL = -I1C * kn * L;
-        if (NBUG != 0) debug_values(EDUNIT, " IKDOTR,IDKDTNL before", {a0.real(), a0.imag(), aL.real(), aL.imag()});
-        CEXLIM(a0, OVFLO);
-        if (NBUG != 0) debug_values(EDUNIT, " IKDOTR,IDKDTNL after", {a0.real(), a0.imag(), aL.real(), aL.imag()});
         const Real TESTR = std::fabs(aL.real());
+        // A portion so long against the wave that e^(aL) leaves single precision: held at 70 from
+        // the base, the exponent of the term that grows along it can run past the float range (a
+        // column whose base lies 300 wave numbers deep reaches the water line at e^(-70 + 300)).
+        // The deep-water form takes the pressure head the integrals approximate, cosh(k(z + d)) /
+        // cosh(kd), as two exponents neither held (e^(kz) at the water line, e^(-k(z + 2d)) from the
+        // bottom), so that each term stays within 1.
+        const bool unheld = DEEP_WATER && DRGFLG == 0 && !std::isfinite(std::exp(TESTR));
+        if (NBUG != 0) debug_values(EDUNIT, " IKDOTR,IDKDTNL before", {a0.real(), a0.imag(), aL.real(), aL.imag()});
+        if (!unheld) CEXLIM(a0, OVFLO);
+        if (NBUG != 0) debug_values(EDUNIT, " IKDOTR,IDKDTNL after", {a0.real(), a0.imag(), aL.real(), aL.imag()});
 
         // Depth cut-off: a portion lying wholly deeper than 30/k, and every pass after it, is dropped.
         const Real upper = std::max(r0[2], r0[2] + L * d3);
@@ -204,9 +217,10 @@ bool MEMFRC(Real LEN, const Real* RBASE, const Real* DIRMEM, Real KX, Real KY, R
             // by KAPPA and e^(+(kz + kd')) by its conjugate, at the start (0) and the end (L) of the
             // portion, with C1 already applied: E1 = C1 e^(a0 + aL) / e^kd', E2 = C1 e^kd' / conj(e^(a0 + aL)).
             const bool singular = std::abs(aL) <= SINGULAR;
-            const Complex E1_0 = C1N * bounded_exp(a0 - 2.0f * kdp);
+            const Real kd2 = 2.0f * (unheld ? k * WDEPTH : kdp);
+            const Complex E1_0 = C1N * bounded_exp(a0 - kd2);
             const Complex E2_0 = C1N * bounded_exp(-std::conj(a0));
-            const Complex E1_L = C1N * bounded_exp(a0 + aL - 2.0f * kdp);
+            const Complex E1_L = C1N * bounded_exp(a0 + aL - kd2);
             const Complex E2_L = C1N * bounded_exp(-std::conj(a0) - std::conj(aL));
             Complex I1, I2, J1, J2;
             if (!singular) {

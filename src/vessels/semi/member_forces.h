@@ -30,13 +30,16 @@ namespace brevant {
 //   CQDBOT, CQDTOP      out  end terms (drag mode)
 // Two once-per-run warnings on k |d3| L (above 2 for an above-water portion, above 70 for any) ask
 // the abort question; "A" ends the program.
+// DEEP_WATER: a portion so long against the wave that e^(k L) leaves single precision takes the
+// deep-water form of the inertia integrals, each exponent within 1, in place of the base exponent
+// held at 70 (whose forces grow as e^(k L - 70), beyond any number for a wave short enough).
 // Returns false, with the sums incomplete, when a drag portion holds a wave too short for its
 // integration: more than kMostDragPoints points (member_drag_points_resolvable), or a wave term
 // that leaves the float range along the portion; the caller ends the run naming the frequency.
 bool MEMFRC(Real LEN, const Real* RBASE, const Real* DIRMEM, Real KX, Real KY, Real WVK, Real WDEPTH, Complex* CFORCE,
             Complex* CMOMT, Int EDUNIT, Int NBUG, Int WETELM, Real VCUR2, const Complex* BASVEL, Int DRGFLG,
             Complex DELPHI, Complex DELTHA, Real WFREQ, Int KBD, Real EXTAMP, Real WVAMP, Int& PIERCE,
-            Complex& CWPFRC, bool GET_TOP_DRAG, Complex& CQDBOT, Complex& CQDTOP);
+            Complex& CWPFRC, bool GET_TOP_DRAG, Complex& CQDBOT, Complex& CQDTOP, bool DEEP_WATER = false);
 
 // The most Simpson points the drag integral of one member portion takes: about one per unit of
 // k L. Each point adds a rounding of one part in 2^24 to the phase carried from point to point and
@@ -47,6 +50,9 @@ inline constexpr Real kMostDragPoints = 131072.0f;
 // Whether the drag integral takes a wave of wave number k along a portion of length L: k L within
 // kMostDragPoints (a non-finite product is not).
 bool member_drag_points_resolvable(Real k, Real L);
+
+// Whether each of the N complex numbers from C on is finite in both its parts.
+bool all_finite(const Complex* C, int n);
 
 // Sets the two once-per-run warning switches back to their start (tests start a fresh "run").
 void reset_member_forces();

@@ -107,24 +107,35 @@ struct Wave {
     Real W;
 };
 
-// A wave too short for the member drag integration ends the run, naming what made it: at a
-// resonance pass the natural frequency (the user's period, or the hull's restoring term and inertia,
-// as when the frequency itself cannot be computed); on the grid, the period of the table.
-[[noreturn]] void drag_wave_too_short(const Wave& w) {
+// A wave too short for the members' computations (WHAT: the member drag integration, or their wave
+// forces) ends the run, naming what made it: at a resonance pass the natural frequency (the user's
+// period, or the hull's restoring term and inertia, as when the frequency itself cannot be computed);
+// on the grid, the period of the table.
+[[noreturn]] void wave_too_short(const Wave& w, const std::string& what) {
     const Tpcm& P = TPCM;
     if (w.PASS >= 0) {
         // The resonance passes run roll, pitch, heave; the modes come heave, pitch, roll.
         const NaturalMode m = natural_modes()[static_cast<std::size_t>(2 - std::clamp<Int>(w.PASS, 0, 2))];
-        natural_mode_stop(m,
-                          {"     its wave, of" + fmt_1PE(w.W, 12, 4) +
-                           " rad/s, is too short for the member drag integration;"},
+        natural_mode_stop(m, {"     its wave, of" + fmt_1PE(w.W, 12, 4) + " rad/s, is too short for " + what + ";"},
                           "is too short for the members (page 5).", P.LPHANTOM_WGHT == 1);
     }
     say("");
-    say(" ++> The wave of period" + fmt_1PE(P.T(w.IW), 12, 4) + " s is too short for the member drag integration:");
+    say(" ++> The wave of period" + fmt_1PE(P.T(w.IW), 12, 4) + " s is too short for " + what + ":");
     say("     recheck the table of wave periods (page 11, item 2) and the members (page 5), and retry.");
     PRSRET(P.EDUNIT, KEYBOARD, TPCM.LBACK);
     stop_program(1);
+}
+
+[[noreturn]] void drag_wave_too_short(const Wave& w) { wave_too_short(w, "the member drag integration"); }
+
+// Whether the inertia forces of a wave, made with the members' base exponents held, leave what the
+// run can square (the motions and drift it makes of them are of the second order): a wave too short
+// to reach the base of a long member, whose forces grow as e^(k L) when held. Forces that pass are
+// kept as they are.
+bool held_forces_overflow(const Complex* CFK, const Wave& w) {
+    for (int i = 0; i < 6; ++i)
+        if (!std::isfinite(std::norm(w.FCOFS[i] * CFK[i]))) return true;
+    return false;
 }
 
 void drag_pass(Complex* C, const Wave& w, Real FORSCL, const Complex* CRAO) {
@@ -261,7 +272,7 @@ void PARTWY(const Real* RIN, Real* ROUT, Real ALEN) {
 
 bool SUMALL(Complex* CFORCE, Complex* CMOMT, Real WAVK, Real WKX, Real WKY, Real WENC, Real EXTAMP, Real WVAMP,
             Int DRGFLG, Real FORSCL, Real VCUR2, Int WETMEM, Complex CSGRAO, Complex CSWRAO, Complex CHVRAO,
-            Complex CRLRAO, Complex CPTRAO, Complex CYWRAO) {
+            Complex CRLRAO, Complex CPTRAO, Complex CYWRAO, bool DEEP_WATER) {
     const Tpcm& P = TPCM;
     const Himem& H = HIMEM;
     const Simcom& S = SIMCOM;
@@ -330,7 +341,7 @@ bool SUMALL(Complex* CFORCE, Complex* CMOMT, Real WAVK, Real WKX, Real WKY, Real
         Complex CQDTOP;
         if (!MEMFRC(LEN, RBASE, DRMEM, WKV[0], WKV[1], WAVK, P.DEPTH, F, M, P.EDUNIT, P.NBUG, WETMEM, VCUR2, BASVEL,
                     DRGFLG, CANGLE[1], CANGLE[0], WENC, KEYBOARD, EXTAMP, WVAMP, PIERCE, CWPFRC, GET_TOP_DRAG, CQDBOT,
-                    CQDTOP))
+                    CQDTOP, DEEP_WATER))
             return false;
 
         // 6. Back to vessel axes.
@@ -577,6 +588,11 @@ void SEMFRC(Int& NPASS2) {
             // The inertia pass has closed forms, with no count of points to run out of.
             (void)SUMALL(CFK, CFK + 3, w.WAVK, w.WKX, w.WKY, w.WENC, w.EXTAMP, w.WVAMP, 0, DWATRP, w.VCUR2, 0, ZERO, ZERO,
                    ZERO, ZERO, ZERO, ZERO);
+            if (held_forces_overflow(CFK, w)) {
+                for (Complex& c : CFK) c = Complex(0.0f, 0.0f);
+                (void)SUMALL(CFK, CFK + 3, w.WAVK, w.WKX, w.WKY, w.WENC, w.EXTAMP, w.WVAMP, 0, DWATRP, w.VCUR2, 0, ZERO,
+                             ZERO, ZERO, ZERO, ZERO, ZERO, true);
+            }
             CEQUAL(C, CFK, 6);
             if (P.SQLFRC == 1 || P.SQLFRC == 2 || (P.SQLFRC == 0 && resonance_pass)) drag_pass(C, w, s.ACLFAC, CRAO);
 
@@ -589,6 +605,9 @@ void SEMFRC(Int& NPASS2) {
                     stop_raos_here();
                     return;
                 }
+                // A wave so short that the members' forces per unit wave (their waterplane moments
+                // grow with the wave number) leave single precision: no motion can be made of it.
+                if (!all_finite(CRFRC, 6)) wave_too_short(w, "the members' wave forces");
                 // 7. Storing.
                 H.CXDUM(H.LSG) = CRFRC[0];
                 H.CXDUM(H.LSW) = CRFRC[1];

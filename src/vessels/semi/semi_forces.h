@@ -18,10 +18,11 @@ namespace brevant {
 // members 1 .. NCYL (at most 50) to CFORCE and CMOMT. DRGFLG 0 the inertia pass (FORSCL the mass
 // density DWATRP), otherwise the drag pass (FORSCL the drag scale), which alone reads the six RAO
 // estimates for the motion of the members. WETMEM goes to MEMFRC as its wetting code. Returns false
-// (the sums incomplete) when a member's drag integral cannot take the wave (MEMFRC).
+// (the sums incomplete) when a member's drag integral cannot take the wave (MEMFRC). DEEP_WATER goes
+// to MEMFRC.
 bool SUMALL(Complex* CFORCE, Complex* CMOMT, Real WAVK, Real WKX, Real WKY, Real WENC, Real EXTAMP, Real WVAMP,
             Int DRGFLG, Real FORSCL, Real VCUR2, Int WETMEM, Complex CSGRAO, Complex CSWRAO, Complex CHVRAO,
-            Complex CRLRAO, Complex CPTRAO, Complex CYWRAO);
+            Complex CRLRAO, Complex CPTRAO, Complex CYWRAO, bool DEEP_WATER = false);
 
 // CRFRC(i) = FCOFS(i) CFORCE(i), i = 1 .. 6 (force then moment); with SQLFRC 1 also the trial RAOs
 // CRAO of these forces: heave, roll and pitch as damped oscillators (the damping term only where the

@@ -37,13 +37,14 @@ struct Call {
     float WFREQ = 1.0f;
     float EXTAMP = 1.0f, WVAMP = 1.0f;
     bool GET_TOP_DRAG = true;
+    bool DEEP_WATER = false;
 
     Complex CFORCE[3], CMOMT[3], CWPFRC, CQDBOT, CQDTOP;
     int PIERCE = -7;
 
     bool run() {
         return MEMFRC(LEN, RBASE, DIRMEM, KX, KY, WVK, WDEPTH, CFORCE, CMOMT, EDUNIT, NBUG, WETELM, VCUR2, BASVEL, DRGFLG,
-               DELPHI, DELTHA, WFREQ, KBD_UNIT, EXTAMP, WVAMP, PIERCE, CWPFRC, GET_TOP_DRAG, CQDBOT, CQDTOP);
+               DELPHI, DELTHA, WFREQ, KBD_UNIT, EXTAMP, WVAMP, PIERCE, CWPFRC, GET_TOP_DRAG, CQDBOT, CQDTOP, DEEP_WATER);
     }
 };
 
@@ -191,6 +192,61 @@ TEST_F(MemberForces, InertiaIntegralsAgainstDoublePrecisionQuadrature) {
             EXPECT_NEAR(c.CWPFRC.imag(), expected.imag(), 1e-5);
         } else {
             EXPECT_EQ(c.CWPFRC, Complex(0.0f, 0.0f));
+        }
+    }
+}
+
+// A column from 20 m down to the water line in waves so short that e^(k L) leaves single precision
+// (k L above 88.7). Asked for the deep-water form, the forces are the deep-water integrals of minus
+// the gradient of e^(kz) e^(-i(kx x + ky y)) in closed form, as for a long wave, however short the
+// wave; the same for the piercing column (base 20 m down, top 20 m up), whose waterplane factor is
+// that of its crossing. Without it the base exponent stays held at 70, as it always was: the force
+// grows by e^(k L - 70) (until the held exponent itself is capped), and the deep-water form changes
+// nothing where e^(k L) is a number (k L 80).
+TEST_F(MemberForces, ColumnsInWavesBeyondTheFloatRangeTakeTheDeepWaterIntegralsWhenAsked) {
+    struct Case {
+        const char* what;
+        float k, LEN;
+        int pierce;
+    };
+    const Case cases[] = {
+        {"k L 100", 5.0f, 20.0f, 0},       {"k L 4e4", 2000.0f, 20.0f, 0},
+        {"k L 2e31", 1.0e30f, 20.0f, 0},   {"piercing, k L 100 below the water", 5.0f, 40.0f, 1},
+        {"piercing, k L 2e8", 1.0e7f, 40.0f, 1},
+    };
+    for (const Case& cs : cases) {
+        SCOPED_TRACE(cs.what);
+        SetUp();
+        Call c;
+        c.LEN = cs.LEN;
+        c.WVK = cs.k;
+        c.KX = cs.k * std::cos(0.5f);
+        c.KY = cs.k * std::sin(0.5f);
+        c.DEEP_WATER = true;
+        c.run();
+        EXPECT_EQ(c.PIERCE, cs.pierce);
+        const double k = cs.k, L = 20.0, f = 1.0 - std::exp(-k * L), m = L - f / k;
+        const cd F[3] = {cd(0, std::cos(0.5)) * f, cd(0, std::sin(0.5)) * f, -f};
+        const cd M[3] = {cd(0, -std::sin(0.5)) * m, cd(0, std::cos(0.5)) * m, 0.0};
+        expect_vector_near(c.CFORCE, F, 1e-5, "CFORCE");
+        expect_vector_near(c.CMOMT, M, 1e-5, "CMOMT");
+        EXPECT_EQ(c.CWPFRC, cs.pierce != 0 ? Complex(1.0f, 0.0f) : Complex(0.0f, 0.0f));
+    }
+    struct Held {
+        float k;
+        double growth;  // the held vertical force over the deep-water one
+    };
+    for (const Held h : {Held{4.0f, std::exp(10.0)}, Held{5.0f, std::exp(30.0)}}) {
+        for (const bool deep : {false, true}) {
+            SetUp();
+            Call held;
+            held.WVK = h.k;
+            held.KX = h.k;
+            held.DEEP_WATER = deep;
+            held.run();
+            const bool kept = !deep || h.k * held.LEN < 88.0f;
+            EXPECT_NEAR(static_cast<double>(held.CFORCE[2].real()) / (kept ? h.growth : 1.0), -1.0, 1e-4)
+                << h.k << " " << deep;
         }
     }
 }
