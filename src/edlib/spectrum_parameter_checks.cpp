@@ -155,6 +155,24 @@ struct JonswapShape {
     Real peak_period;
 };
 
+// The TMA type multiplies its JONSWAP shape by a depth factor whose root the run searches at every
+// grid frequency, widening its bound and asking whether to go on where the search fails. In water
+// so shallow that the bound grows to Infinity, the search cannot end whatever is answered: the run
+// would ask without end. The run's own search, answered on without asking, tells; a depth that is
+// not a positive number is refused on its own. The second swell counts only with SECOND_SWELL.
+void tma_depth_findings(const Tpcm& t, bool SECOND_SWELL, std::vector<RunInputFinding>& found) {
+    std::string systems;
+    if (t.LRANDM != 0 && t.WAVTYP == kTmaShallowWater) systems = "of the sea (page 12, item 2)";
+    const bool swell = t.LSWELL != 0 && (t.SWLTYP == kTmaShallowWater ||
+                                         (SECOND_SWELL && t.LSWEL2 != 0 && t.SWLTYP2 == kTmaShallowWater));
+    if (swell) systems += systems.empty() ? "of the swell (page 13, item 2)" : " and of the swell (page 13, item 2)";
+    if (systems.empty() || !(std::isfinite(t.DEPTH) && t.DEPTH > 0.0f)) return;
+    const GridScope grid(t);
+    if (!grid.usable() || tma_depth_factor_search_ends(t.DEPTH, t.NWP)) return;
+    found.push_back({where("Water depth", 1, 4) + " is too small for the TMA spectrum",
+                     "     " + systems + ": its depth factor cannot be computed."});
+}
+
 // A grid frequency 2 pi / T(i) equal to the peak frequency: there the shape's exponent is the
 // square of 0 over twice the width squared.
 bool peak_on_grid(const Tpcm& t, Real peak_period) {
@@ -347,6 +365,7 @@ void spectrum_parameter_findings(const Tpcm& t, std::vector<RunInputFinding>& fo
                           "Second swell JONSWAP sigma b shape parameter", t.JONGAM_SWL2, t.JONPL_SWL2, t.JONPG_SWL2,
                           t.SWELPD2},
                          found);
+    tma_depth_findings(t, true, found);
     gaussian_findings(t, found);
     pierson_moskowitz_findings(t, found);
     spreading_power_findings(t, found);
@@ -373,6 +392,7 @@ void sea_and_swell_parameter_findings(const Tpcm& t, std::vector<RunInputFinding
     ochi_hubble_findings(t, found);
     sea_jonswap_findings(t, found);
     swell_jonswap_findings(t, found);
+    tma_depth_findings(t, false, found);
     gaussian_findings(t, found);
     pierson_moskowitz_findings(t, found);
 }

@@ -41,14 +41,16 @@ SpectrumSizeFault wave_spectrum_file_fault(const Tpcm& t);
 
 // The findings of the case T, in a fixed order: the custom spectrum table, the A.P.I. parameter,
 // the Ochi-Hubble lambdas and peak periods, the JONSWAP shapes of the sea, the swell and the second
-// swell, the swell-type widths and the Pierson-Moskowitz heights of the sea and the swell, then the
+// swell, the water depth where the TMA depth factor of one of them cannot be searched to its end
+// (page 1, item 4), the swell-type widths and the Pierson-Moskowitz heights of the sea and the swell, then the
 // run's alone: the power of the spreading factor, the peaks of the sea and the swell on the period
 // table, and the sea's peak period where the report writes its characteristic wind speed.
 // Reads the case; the records the run's own routines use as scratch (WAVCOM, LOCALJ) are put back.
 void spectrum_parameter_findings(const Tpcm& t, std::vector<RunInputFinding>& found);
 
 // The same findings for the irregular sea and the first swell alone (the custom spectrum table as
-// they take it, the Ochi-Hubble sea, their JONSWAP shapes, their swell-type widths and the heights
+// they take it, the Ochi-Hubble sea, their JONSWAP shapes, the water depth of their TMA depth
+// factor, their swell-type widths and the heights
 // the Pierson-Moskowitz type derives its period from), in the same order: what the wave report
 // computes with.
 void sea_and_swell_parameter_findings(const Tpcm& t, std::vector<RunInputFinding>& found);

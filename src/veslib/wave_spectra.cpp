@@ -67,10 +67,14 @@ void pierson_moskowitz_family(Int WAVSEL, Real* PSDQ, Int n, Real ALPH, Real QWP
 }
 
 // The TMA depth factor tanh^2(kh) / (1 + 2kh / sinh 2kh) at every grid point, kh from the root
-// R = 1 / tanh(kh) of RWHFUN, with the retries and questions of a failed search.
-void tma_depth_factor(Real* SHALLO_COR, Int n) {
-    const Int console = TPCM.EDUNIT;
-    const Real HGRAT = std::sqrt(TPCM.DEPTH / WAVCOM.G);
+// R = 1 / tanh(kh) of RWHFUN, in water of DEPTH, with the retries of a failed search: on a bounds
+// failure the upper bound grows tenfold up to four times, then ASK is asked; on a convergence
+// failure ASK is asked and the iterations grow by 100. The bound carries over from one grid point
+// to the next, and every retry starts again at the first. ASK returns false to give up the search,
+// which then returns false; true when every grid point has its factor.
+template <typename Ask>
+bool tma_depth_factor_search(Real* SHALLO_COR, Int n, Real depth, const Ask& ask) {
+    const Real HGRAT = std::sqrt(depth / WAVCOM.G);
     Int ITERN = 100;
     Real RUPPER = 100.0f;
     Int NTRY = 1;
@@ -82,10 +86,7 @@ void tma_depth_factor(Real* SHALLO_COR, Int n) {
         Int IER = 0;
         RTMI1(R_FAC, F, RWHFUN, 1.0f, RUPPER, 0.01f, 0.01f, ITERN, IER);
         if (IER == 1) {
-            write_record(console, " +=> TMA spectrum convergence failure In WVSPEC.");
-            TPCM.LBACK = 0;
-            SERV_ABORT(console, kKeyboard, TPCM.LBACK);
-            if (TPCM.LBACK < 0) stop_on_abort_answer();
+            if (!ask(" +=> TMA spectrum convergence failure In WVSPEC.", RUPPER)) return false;
             ITERN = ITERN + 100;
             i = 1;
             continue;
@@ -95,10 +96,7 @@ void tma_depth_factor(Real* SHALLO_COR, Int n) {
                 NTRY = NTRY + 1;
                 RUPPER = RUPPER * 10.0f;
             } else {
-                write_record(console, " +=> TMA spectrum bounds failure In WVSPEC.");
-                TPCM.LBACK = 0;
-                SERV_ABORT(console, kKeyboard, TPCM.LBACK);
-                if (TPCM.LBACK < 0) stop_on_abort_answer();
+                if (!ask(" +=> TMA spectrum bounds failure In WVSPEC.", RUPPER)) return false;
                 NTRY = 1;
             }
             i = 1;
@@ -108,6 +106,19 @@ void tma_depth_factor(Real* SHALLO_COR, Int n) {
         SHALLO_COR[i - 1] = 1.0f / ((u / std::sinh(u) + 1.0f) * (R_FAC * R_FAC));
         ++i;
     }
+    return true;
+}
+
+// The search of the run, whose questions are the user's: "A" ends the run (or gives the page back).
+void tma_depth_factor(Real* SHALLO_COR, Int n) {
+    const Int console = TPCM.EDUNIT;
+    tma_depth_factor_search(SHALLO_COR, n, TPCM.DEPTH, [console](const char* question, Real) {
+        write_record(console, question);
+        TPCM.LBACK = 0;
+        SERV_ABORT(console, kKeyboard, TPCM.LBACK);
+        if (TPCM.LBACK < 0) stop_on_abort_answer();
+        return true;
+    });
 }
 
 // The depth-corrected spectrum scaled back to the deep-water m0. A corrected spectrum without
@@ -216,6 +227,23 @@ bool jonswap_normaliser_converges(Real PL, Real PG, Real GAMMA) {
     const JonswapOutcome outcome = jonswap_outcome(PL, PG, GAMMA, JONVAL);
     LOCALJ = kept;
     return outcome == JonswapOutcome::Converged;
+}
+
+// Answered on at every question, the search ends unless its upper bound has grown to Infinity: from
+// there the bisection's midpoint is Infinity itself, and no grid point in shallow water converges
+// again. Before that each question widens the bound or adds iterations, and a bound that stays
+// finite reaches every root in a few questions (the tenfold growth takes it from 100 to the largest
+// real in ten); the count answered here is held to 100 all the same, so that this check ends.
+bool tma_depth_factor_search_ends(Real depth, Int NWP) {
+    const Int n = std::clamp<Int>(NWP, 0, 100);
+    const LocalWave kept = LOCALWAVE;
+    Real SHALLO_COR[100] = {};
+    Int asked = 0;
+    const bool ended = tma_depth_factor_search(SHALLO_COR, n, depth, [&asked](const char*, Real RUPPER) {
+        return std::isfinite(RUPPER) && ++asked <= 100;
+    });
+    LOCALWAVE = kept;
+    return ended;
 }
 
 bool integrated_jonswap_type(Int WAVSEL) { return WAVSEL == kGeneralJonswap || WAVSEL == kTmaShallowWater; }

@@ -55,6 +55,13 @@ bool integrated_jonswap_type(Int WAVSEL);
 // the second swell), with its own gamma and widths: true for every type that takes no integration.
 bool wave_spectrum_normalised(Int WAVSEL, Int WAVE_SYS_ID);
 
+// Whether the TMA depth factor of WVSPEC can be computed at every frequency of the grid of WAVCOM
+// (its first NWP frequencies) in water of DEPTH: its root search run as WVSPEC runs it, answered on
+// at each of its questions, without asking them. False where the search cannot end whatever is
+// answered: in water so shallow that the bound of a grid point's root grows to Infinity, after
+// which the search does not converge. LOCALWAVE is put back.
+bool tma_depth_factor_search_ends(Real DEPTH, Int NWP);
+
 // The pieces of the shapes that the checks before a run evaluate as WVSPEC forms them:
 // - the peak period 15.66 sqrt(QSWH / G) that the Pierson-Moskowitz type derives from its height;
 // - the Gaussian swell shape of width SIGMA about the grid frequency wn nearest QTPK (the grid of

@@ -26,6 +26,8 @@
 #include "sysutl/report_files.h"
 #include "sysutl/units.h"
 #include "veslib/user_wave_spectrum.h"
+#include "veslib/wave_environment.h"
+#include "veslib/wave_spectra.h"
 #include "pre_run_case.h"
 #include "test_support.h"
 
@@ -253,6 +255,10 @@ std::string cannot(const std::string& name, int page, int item) {
 const std::string kSpecification = fatal("Irregular wave specification problem. Check for:");
 const std::string kPeriodTable = fatal("Wave period array problem. Check for:");
 const std::string kDraftDepth = fatal("A vessel draft exceeds water depth.");
+std::string kTmaDepth(const std::string& systems) {
+    return fatal("Water depth (page 1, item 4) is too small for the TMA spectrum\n     " + systems +
+                 ": its depth factor cannot be computed.");
+}
 const char* const kSpectraPage = "Irregular Wave Spectral Values";
 
 void jonswap_sea(Tpcm& t, Int type, Real gamma, Real below, Real above) {
@@ -488,6 +494,20 @@ const std::vector<Row>& refused_rows() {
          .guarded_page = kSpectraPage},
         {.what = "water depth 1.4e-45 above a negative draft",
          .set = [](Tpcm& t) { t.DRAFT = -1.0f; t.DEPTH = 1.4e-45f; }, .guarded_page = "Wave Properties"},
+        // A TMA sea or swell in water so shallow (above a negative draft) that the root search of its
+        // depth factor grows its bound to Infinity and cannot end, whatever is answered at its
+        // questions: on the 30 periods 5 to 19.5 s, from 7e-45 up to 6.1657e-44 m, and from 2.4e-44
+        // up to 2.0179e-43 ft (the next depths up are taken: see the test of that edge below).
+        {.what = "TMA sea, water depth 1e-44 m above a negative draft",
+         .set = [](Tpcm& t) { jonswap_sea(t, 10, 3.3f, 0.07f, 0.09f); t.DRAFT = -1.0f; t.DEPTH = 1.0e-44f; },
+         .heads = {kTmaDepth("of the sea (page 12, item 2)")}},
+        {.what = "TMA sea and swell, water depth 6.1657e-44 m above a negative draft",
+         .set = [](Tpcm& t) { jonswap_sea(t, 10, 3.3f, 0.07f, 0.09f); jonswap_swell(t, 10, 3.3f, 0.07f, 0.09f);
+                              t.DRAFT = -1.0f; t.DEPTH = 6.16571324e-44f; },
+         .heads = {kTmaDepth("of the sea (page 12, item 2) and of the swell (page 13, item 2)")}},
+        {.what = "TMA swell, water depth 2.0179e-43 ft above a negative draft",
+         .set = [](Tpcm& t) { t.NUNTS = 0; jonswap_swell(t, 10, 3.3f, 0.07f, 0.09f); t.DRAFT = -1.0f; t.DEPTH = 2.01786979e-43f; },
+         .heads = {kTmaDepth("of the swell (page 13, item 2)")}},
     };
     return rows;
 }
@@ -497,6 +517,53 @@ TEST_F(WaveReportFindings, ItemSixRefusesEverySeaAndSwellTheRunRefusesWithTheSam
         SCOPED_TRACE(row.what);
         prepare(row);
         expect_refused(row);
+    }
+}
+
+// The TMA depth factor's root search on each side of the depths where it cannot end: on the 30
+// periods 5 to 19.5 s, 6.1657e-44 m and 2.0179e-43 ft (and 7e-45 m, the shallowest such depth) are
+// refused by the checks and by item 6 alike; the next depth up, in either unit, and 5.6e-45 m, where
+// the depth over g is 0 and the search ends at once, are not, and the run's own search, answered on
+// at each of its questions, ends there.
+TEST_F(WaveReportFindings, TheDepthIsRefusedWhereTheTmaDepthFactorsSearchCannotEnd) {
+    struct Case {
+        Int NUNTS;
+        Real depth;
+        bool sea;  // else the swell
+        bool refused;
+    };
+    const Case cases[] = {
+        {1, 7.00649232e-45f, true, true},   {1, 6.16571324e-44f, true, true},  {1, 6.16571324e-44f, false, true},
+        {0, 2.01786979e-43f, false, true},  {0, 2.01786979e-43f, true, true},  {1, 5.60519386e-45f, true, false},
+        {1, 6.30584309e-44f, true, false},  {1, 6.30584309e-44f, false, false}, {0, 2.03188277e-43f, true, false},
+        {0, 2.03188277e-43f, false, false}, {1, 100.0f, true, false},           {0, 328.0f, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.NUNTS == 0 ? "feet " : "metres ") + std::to_string(c.depth / std::numeric_limits<Real>::denorm_min()) + " x 1.4e-45, " +
+                     (c.sea ? "sea" : "swell"));
+        waves_the_checks_take();
+        Tpcm& t = TPCM;
+        t.NUNTS = c.NUNTS;
+        t.DRAFT = -1.0f;
+        t.DEPTH = c.depth;
+        if (c.sea) jonswap_sea(t, 10, 3.3f, 0.07f, 0.09f);
+        else jonswap_swell(t, 10, 3.3f, 0.07f, 0.09f);
+        const std::string head = kTmaDepth(c.sea ? "of the sea (page 12, item 2)" : "of the swell (page 13, item 2)");
+        bool found = false;
+        for (const RunInputFinding& f : wave_report_findings(t))
+            if (!f.empty() && (f[0] + "\n" + (f.size() > 1 ? f[1] : "")) == head) found = true;
+        EXPECT_EQ(found, c.refused);
+        EXPECT_EQ(run_checks().find(head) != std::string::npos, c.refused);
+        if (c.refused) continue;
+        // The run's search, Return at each question, ends with every density a number.
+        set_wave_grid(t.T.data(), t.NWP, t.NUNTS);
+        clear_captured(SCREEN_UNIT);
+        answers(std::string(40, '\n'));
+        Real PSD[100] = {};
+        Real height = 3.0f, period = 10.0f, wpk = 0.0f, kpk = 0.0f;
+        ASSERT_NO_THROW(WVSPEC(kTmaShallowWater, PSD, height, period, wpk, kpk, c.sea ? 0 : 1));
+        EXPECT_EQ(screen().find("convergence failure"), std::string::npos) << screen();
+        EXPECT_LE(testing::count_of(screen(), "bounds failure"), 10u) << screen();
     }
 }
 
