@@ -2,6 +2,7 @@
 #include "lowlib/cylinder_drift.h"
 
 #include <cmath>
+#include <limits>
 
 #include "numeric/special_functions.h"
 #include "numeric/wave_number.h"
@@ -95,7 +96,10 @@ Real CYLDFT(Real WSCAL, Real RD, Real ZD, Real DEPTH, Real& WAVK, Int /*IW*/, In
     const Real z = ZD * WAVK;
     const Real D = 1.0f - std::exp(-2.0f * z);
 
-    const Int NREP = clamp_to_int(std::trunc(static_cast<double>(1.5f * x))) + 3;
+    // A wave number so large that the count of terms leaves the integers takes the short-wave limit
+    // below, as every count beyond 100 does (the count itself would overflow).
+    const double terms = std::trunc(static_cast<double>(1.5f * x));
+    const Int NREP = terms >= 1.0e9 ? std::numeric_limits<Int>::max() : clamp_to_int(terms) + 3;
     // Short waves: the wall reflection over the lit half of the cylinder.
     if (NREP > 100) return 2.0f * D / 3.0f;
 

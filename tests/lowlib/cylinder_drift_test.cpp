@@ -117,6 +117,14 @@ TEST_F(CylinderDrift, ShortWavesTakeTheWallReflectionWithoutTheSeries) {
     EXPECT_NE(at65, at66);
     EXPECT_NEAR(at65, drift_series(65.0, 1.0), 2e-3);
     EXPECT_TRUE(screen().empty());
+
+    // A ka whose count of terms leaves the integers (1.5 ka + 3 beyond 2^31) is a wave as short:
+    // the limit, not a count that wraps to no term at all.
+    for (const Real ka : {1.0e9f, 2.0e9f, 1.0e30f}) {
+        const Real far = CYLDFT(7.0710678f, ka / WAVK, 40.0f, 50.0f, WAVK, 1, 30, SCREEN_UNIT, KBD_UNIT);
+        EXPECT_NEAR(far, 2.0 / 3.0, 1e-6) << ka;
+    }
+    EXPECT_TRUE(screen().empty());
 }
 
 TEST_F(CylinderDrift, ZeroDraftGivesNoForce) {
