@@ -794,7 +794,10 @@ TEST(BadCaseRun, NewCaseWithItsDefaultLoadModelsStopsAtItsUserTable) {
 // against the members' added masses, an equivalent box far from any ship taken "at risk", a huge
 // KML or a phantom weight just below the displacement) ends the run with a line naming the mode and
 // its cause, never with the solver's own message, a run without end or NaN in the report; so does
-// a period of the table whose wave is too short for the member drag integration.
+// a period of the table whose wave is too short for the member drag integration. A KML of 1e4 or
+// 1e6 m runs: the short wave of its pitch pass, whose e^(kz) term left the float range from the
+// base exponent held at 70, takes the depth's own exponents; at 1e9 m its wave is still too short
+// for the member drag integration.
 TEST(BadCaseRun, WhatTheWaveNumberSolverCannotTakeIsNamed) {
     struct Case {
         const char* what;
@@ -837,10 +840,8 @@ TEST(BadCaseRun, WhatTheWaveNumberSolverCannotTakeIsNamed) {
          " natural frequency cannot be computed:"},
         {"the member-built hull's KML 1e9 m", member_built_hull, {{1418, real_bits(1.0e9f)}},
          " ++> The vessel's pitch natural frequency cannot be computed:", kComputed},
-        {"the member-built hull's KML 1e6 m", member_built_hull, {{1418, real_bits(1.0e6f)}},
-         " ++> The vessel's pitch natural frequency cannot be computed:", kComputed},
-        {"the member-built hull's KML 1e4 m", member_built_hull, {{1418, real_bits(1.0e4f)}},
-         " ++> The vessel's pitch natural frequency cannot be computed:", kComputed},
+        {"the member-built hull's KML 1e6 m runs", member_built_hull, {{1418, real_bits(1.0e6f)}}, nullptr},
+        {"the member-built hull's KML 1e4 m runs", member_built_hull, {{1418, real_bits(1.0e4f)}}, nullptr},
         {"the member-built hull's KML 1e3 m runs", member_built_hull, {{1418, real_bits(1.0e3f)}}, nullptr},
         {"a phantom weight one float below the displacement", member_built_hull,
          {{189, 1u}, {483, real_bits(std::nextafter(2833.7f, 0.0f))}},
@@ -897,9 +898,9 @@ TEST(BadCaseRun, WhatTheWaveNumberSolverCannotTakeIsNamed) {
 // forces cannot be squared the columns now take their deep-water integrals: the run is finite down
 // to periods of a few 1e-18 s, its mean reflection forces of the order of the reference case's 10 t,
 // the current swallowing no wave's frequency on the way (the cylinder series once stopped there on
-// "IER = 99 in CYLDFT"). Periods whose held forces can be squared (0.9 s) keep the report they gave.
-// A period whose members' forces still leave single precision stops the run naming it, and one too
-// short for a wave number is refused before the run, alike in feet and in metres.
+// "IER = 99 in CYLDFT"); 0.9 s, whose held forces could be squared but were wrong, alike. A period
+// whose members' forces still leave single precision stops the run naming it, and one too short for
+// a wave number is refused before the run, alike in feet and in metres.
 TEST(BadCaseRun, ShortWavesOnTheMemberBuiltHullRunFiniteOrAreNamed) {
     const std::string kStopped = " ++> The wave of period  2.0000E-18 s is too short for the members' wave forces:\n"
                                  "     recheck the table of wave periods (page 11, item 2) and the members (page 5), and "
@@ -911,7 +912,7 @@ TEST(BadCaseRun, ShortWavesOnTheMemberBuiltHullRunFiniteOrAreNamed) {
         const char* finding;  // nullptr: a finite report
         bool deep_water;      // the shortest period takes the deep-water integrals
     };
-    const Row rows[] = {{0.5f, nullptr, true},       {0.8f, nullptr, true},       {0.9f, nullptr, false},
+    const Row rows[] = {{0.5f, nullptr, true},       {0.8f, nullptr, true},       {0.9f, nullptr, true},
                         {1.0e-3f, nullptr, true},    {3.052e-17f, nullptr, true}, {1.0e-17f, nullptr, true},
                         {2.0e-18f, kStopped.c_str(), true}, {1.0e-18f, kRefused, true}};
     for (const reference::Units units : {reference::Units::metric, reference::Units::english}) {
@@ -936,6 +937,112 @@ TEST(BadCaseRun, ShortWavesOnTheMemberBuiltHullRunFiniteOrAreNamed) {
         }
     }
 }
+
+// The first row of the first table of reflection coefficients (attack angle 0), and the rows of the
+// mean reflection forces (attack angle, then Fx, Fy, Mz of the sea and of the swell), of a report.
+struct ShortWaveDrift {
+    reference::Row first_coefficients;
+    std::vector<reference::Row> mean_forces;
+};
+
+ShortWaveDrift short_wave_drift(const std::string& report_text, const std::string& what) {
+    const reference::Report report(report_text);
+    ShortWaveDrift out;
+    const reference::Section* coefficients = report.find("Ia.");
+    const reference::Section* mean = report.find("IIIa.");
+    EXPECT_TRUE(coefficients != nullptr && mean != nullptr) << what;
+    if (coefficients == nullptr || mean == nullptr) return out;
+    // A coefficient beyond its field prints asterisks, and its row no number: the first row read
+    // must be the first period's.
+    const std::vector<reference::Row> rows = coefficients->rows(7);
+    if (!rows.empty()) out.first_coefficients = rows.front();
+    out.mean_forces = mean->rows(7);
+    EXPECT_EQ(out.mean_forces.size(), 13u) << what;  // attack angles 0 to 180 by 15
+    return out;
+}
+
+// Each force of TABLE no larger in size than FACTOR times the largest of its column in BASE.
+void expect_mean_forces_within(const ShortWaveDrift& table, const ShortWaveDrift& base, double factor,
+                               const std::string& what) {
+    for (std::size_t f = 1; f < 7; ++f) {
+        double largest = 0.0;
+        for (const reference::Row& row : base.mean_forces) largest = std::max(largest, std::fabs(row[f]));
+        for (const reference::Row& row : table.mean_forces)
+            EXPECT_LE(std::fabs(row[f]), factor * largest)
+                << what << ", attack angle " << row[0] << ", column " << f;
+    }
+}
+
+// The report of the reference semi-submersible in UNITS, with its 55 periods from FIRST by 0.5 s
+// and the words EXTRA.
+std::string semi_report_from(reference::Units units, float first, const Words& extra, const std::string& what) {
+    testing::ScratchDir dir;
+    reference::write_reference_ship({.units = units, .hull = reference::Hull::semi});
+    Words words = extra;
+    for (int i = 1; i <= 55; ++i) words.push_back({317 + i, real_bits(first + 0.5f * static_cast<float>(i - 1))});
+    edit_on_disk(words);
+    const ProgramResult p = run_brevant("E\n\n4\n" + std::string(40, '\n'));
+    expect_outcome(p, nullptr, what);
+    return std::filesystem::exists("BREVOUT.stxt") ? file_bytes("BREVOUT.stxt") : std::string();
+}
+
+class ShortWavesOnMemberBuiltHulls : public ::testing::TestWithParam<reference::Units> {
+protected:
+    std::string in(float first) const {
+        return std::string(GetParam() == reference::Units::metric ? "metres" : "feet") + ", periods from " +
+               std::to_string(first) + " s";
+    }
+};
+
+// The reference semi-submersible, its columns 20 m deep, with its table of periods from T1 by
+// 0.5 s, T1 from 0.80 to 1.10 s by 0.01 s. Where the wave number times the columns' depth passes 70
+// (periods below about 1.07 s) the base exponent was held at 70 and the columns' forces were wrong
+// by e^(20 k - 70): from 0.84 s up to about 1 s the first reflection coefficient went beyond its
+// field and the mean forces to 1e14 t, with status 0. Each table now gives mean reflection forces of
+// the order of the table from 1.10 s (none larger than twice the largest of its column there), and
+// a first coefficient at attack angle 0 within 0.1 of the tables' from T1 - 0.01 and T1 + 0.01 s.
+TEST_P(ShortWavesOnMemberBuiltHulls, TheReferenceSemiGivesDriftOfItsNeighboursAcrossItsColumnsDepth) {
+    std::vector<float> firsts;
+    std::vector<ShortWaveDrift> tables;
+    for (int i = 80; i <= 110; ++i) {
+        firsts.push_back(static_cast<float>(i) / 100.0f);
+        tables.push_back(short_wave_drift(semi_report_from(GetParam(), firsts.back(), {}, in(firsts.back())),
+                                          in(firsts.back())));
+    }
+    const ShortWaveDrift& base = tables.back();
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        const std::string what = in(firsts[t]);
+        expect_mean_forces_within(tables[t], base, 2.0, what);
+        const reference::Row& first = tables[t].first_coefficients;
+        ASSERT_EQ(first.size(), 7u) << what;
+        EXPECT_NEAR(first[0], firsts[t], 5e-4) << what << ": the first period's coefficients beyond their fields";
+        for (const std::size_t n : {t - 1, t + 1}) {
+            if (n >= tables.size() || tables[n].first_coefficients.size() != 7u) continue;
+            EXPECT_NEAR(first[4], tables[n].first_coefficients[4], 0.1) << what << " against " << in(firsts[n]);
+        }
+    }
+}
+
+// A deep-draft member-built hull: the reference semi-submersible's columns lengthened to 150 m
+// below the water (draft 150 m, water 300 m deep). Its waves from 2.5 s up to about 2.9 s reach
+// deeper than 70 wave numbers, and held there its forces gave mean reflection forces of 1e9 t; they
+// now run finite, of the order of the same hull's table from 4 s, where nothing is held (the 2.5 s
+// table's largest mean force is about 2.6 times the 4 s table's, as the drift coefficients rise
+// towards short waves).
+TEST_P(ShortWavesOnMemberBuiltHulls, ColumnsOneHundredAndFiftyMetresDeepRunFiniteFromTwoAndAHalfSeconds) {
+    const float len = GetParam() == reference::Units::metric ? 1.0f : reference::kFeetPerMetre;
+    Words deep = {{446, real_bits(300.0f * len)}, {1412, real_bits(150.0f * len)}};  // DEPTH, DRAFT
+    for (int i = 1; i <= 4; ++i) deep.push_back({reference::member_triple_word(3826, 3, i), real_bits(170.0f * len)});
+    const ShortWaveDrift from_4 = short_wave_drift(semi_report_from(GetParam(), 4.0f, deep, in(4.0f)), in(4.0f));
+    const ShortWaveDrift from_2_5 = short_wave_drift(semi_report_from(GetParam(), 2.5f, deep, in(2.5f)), in(2.5f));
+    expect_mean_forces_within(from_2_5, from_4, 4.0, in(2.5f));
+    ASSERT_EQ(from_2_5.first_coefficients.size(), 7u) << in(2.5f);
+    EXPECT_NEAR(from_2_5.first_coefficients[0], 2.5, 5e-4) << in(2.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, ShortWavesOnMemberBuiltHulls,
+                         ::testing::Values(reference::Units::metric, reference::Units::english),
+                         [](const auto& info) { return info.param == reference::Units::metric ? "metres" : "feet"; });
 
 // A silent run meets the same end: the stop goes to "Diagnostics.stxt", and standard error says
 // where to look.

@@ -171,13 +171,21 @@ bool MEMFRC(Real LEN, const Real* RBASE, const Real* DIRMEM, Real KX, Real KY, R
         }
         const Complex aL = -I1C * kn * L;
         const Real TESTR = std::fabs(aL.real());
-        // A portion so long against the wave that e^(aL) leaves single precision: held at 70 from
-        // the base, the exponent of the term that grows along it can run past the float range (a
-        // column whose base lies 300 wave numbers deep reaches the water line at e^(-70 + 300)).
-        // The deep-water form takes the pressure head the integrals approximate, cosh(k(z + d)) /
-        // cosh(kd), as two exponents neither held (e^(kz) at the water line, e^(-k(z + 2d)) from the
-        // bottom), so that each term stays within 1.
-        const bool unheld = DEEP_WATER && DRGFLG == 0 && !std::isfinite(std::exp(TESTR));
+        // Held at 70, the base exponent of a portion that reaches deeper than 70/k is wrong by
+        // e^(k|z| - 70): the term that grows towards the water line, e^(kz), starts from e^-70 and
+        // comes to the surface at e^(k|z| - 70) in place of 1 (a column 20 m deep under a wave of
+        // 0.84 s, k|z| = 114, by e^44); the other term, held with kd' at 70, grows downward past
+        // 70/k alike. The water is deep to single precision there, and the pressure head the
+        // integrals approximate, cosh(k(z + d)) / cosh(kd), is taken as two exponents neither held
+        // (e^(kz) from the water line, e^(-k(z + 2d)) from the bottom), each within 1 wherever the
+        // portion lies in the water. A portion that reaches no deeper than 70/k keeps the held
+        // form, whose exponents the hold does not change.
+        // Where the held forces of a wave cannot be squared (DEEP_WATER, the caller's second
+        // summation), every inertia portion whose e^(aL) leaves single precision takes the same
+        // form too: a portion above the water, hanging down to it, reaches e^(kL - 140) held.
+        const Real deepest = pass.above ? 0.0f : std::min(r0[2], r0[2] + L * d3);
+        const bool unheld = -k * deepest > OVFLO ||
+                            (DEEP_WATER && DRGFLG == 0 && !std::isfinite(std::exp(TESTR)));
         if (NBUG != 0) debug_values(EDUNIT, " IKDOTR,IDKDTNL before", {a0.real(), a0.imag(), aL.real(), aL.imag()});
         if (!unheld) CEXLIM(a0, OVFLO);
         if (NBUG != 0) debug_values(EDUNIT, " IKDOTR,IDKDTNL after", {a0.real(), a0.imag(), aL.real(), aL.imag()});
@@ -302,17 +310,26 @@ bool MEMFRC(Real LEN, const Real* RBASE, const Real* DIRMEM, Real KX, Real KY, R
 
             // Wave velocity terms at r0: V1 the e^(+(kz + kd')) part, V2 the e^(-(kz + kd')) part.
             Complex V1(0.0f, 0.0f), V2(0.0f, 0.0f);
+            const Complex STEP = -I1C * knp * DELQ;
+            const Real kd2 = 2.0f * (unheld ? k * WDEPTH : kdp);
             if (WVAMP != 0.0f) {
                 V1 = WFREQ * bounded_exp(-std::conj(a0)) / SDN;
-                V2 = WFREQ * bounded_exp(a0 - 2.0f * kdp) / SDN;
+                V2 = WFREQ * bounded_exp(a0 - kd2) / SDN;
             }
-            const Complex DELPH1 = std::exp(-I1C * knp * DELQ);
+            const Complex DELPH1 = std::exp(STEP);
             const Complex DELPH1C = std::conj(DELPH1);
             Complex v[3] = {vB[0], vB[1], vB[2]};
             for (Int p = 1; p <= NSIMP; ++p) {
-                // The wave term that grows along the portion, e^(kz), starts from an exponent held
-                // at OVFLO; across a portion of many wave lengths it leaves the float range, and the
-                // sums would with it: no number can be made of that wave here.
+                // Unheld, e^(kz) at a base deeper than about 100/k has no float but 0, which steps
+                // would never raise to its value at the water line: each point takes its own.
+                if (unheld && WVAMP != 0.0f && p > 1) {
+                    const Complex along = static_cast<Real>(p - 1) * STEP;
+                    V1 = WFREQ * std::exp(-std::conj(a0) - std::conj(along)) / SDN;
+                    V2 = WFREQ * std::exp(a0 - kd2 + along) / SDN;
+                }
+                // Both wave terms stay within 1 wherever the portion lies in the water; one that
+                // left the float range all the same would carry the sums with it, and no number
+                // can be made of that wave here.
                 if (!std::isfinite(V1.real()) || !std::isfinite(V1.imag()) || !std::isfinite(V2.real()) ||
                     !std::isfinite(V2.imag()))
                     return false;

@@ -30,9 +30,13 @@ namespace brevant {
 //   CQDBOT, CQDTOP      out  end terms (drag mode)
 // Two once-per-run warnings on k |d3| L (above 2 for an above-water portion, above 70 for any) ask
 // the abort question; "A" ends the program.
-// DEEP_WATER: a portion so long against the wave that e^(k L) leaves single precision takes the
-// deep-water form of the inertia integrals, each exponent within 1, in place of the base exponent
-// held at 70 (whose forces grow as e^(k L - 70), beyond any number for a wave short enough).
+// A portion that reaches deeper than 70/k takes the deep-water form of its integrals, both modes:
+// the pressure head as e^(kz) and e^(-k(z + 2d)), neither exponent held, each within 1; the base
+// exponent held at 70 there would make the term that grows towards the water line too large by
+// e^(k|z| - 70). Every other portion keeps the held form exactly.
+// DEEP_WATER: besides, an inertia portion so long against the wave that e^(k L) leaves single
+// precision takes the deep-water form (the caller's second summation, where the held forces of a
+// wave cannot be squared).
 // Returns false, with the sums incomplete, when a drag portion holds a wave too short for its
 // integration: more than kMostDragPoints points (member_drag_points_resolvable), or a wave term
 // that leaves the float range along the portion; the caller ends the run naming the frequency.

@@ -3,7 +3,8 @@
 // for inclined, horizontal and piercing members; the drag integral of a rigidly translating member
 // and a double-precision Simpson sum of |V| (u - v) in waves; the Simpson count and its diagnostic
 // answer; the two once-per-run wave-period warnings; a finite result where e^(aL) would overflow;
-// the waves too short for the drag integration, refused.
+// members in waves short against their depth, both modes, against the integrals of the water's own
+// depth; the waves too short for the drag integration, refused.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -49,14 +50,18 @@ struct Call {
 };
 
 // Pressure head of the unit wave, cosh(kz + kd')/cosh(kd') e^(-i(kx x + ky y)), and minus its
-// gradient, in double precision.
+// gradient, in double precision. The depth factors are written as sums of exponents,
+// (e^(kz) +- e^(-kz - 2kd')) / (1 +- e^(-2kd')), so that a depth of any size stays in range.
 struct Wave {
     double kx, ky, k, kdp;
     cd phase(const double* r) const { return std::exp(cd(0.0, -(kx * r[0] + ky * r[1]))); }
+    double up(double z) const { return std::exp(k * z); }
+    double down(double z) const { return std::exp(-k * z - 2.0 * kdp); }
     void minus_gradient(const double* r, cd* f) const {
         const cd e = phase(r);
-        const double ch = std::cosh(k * r[2] + kdp) / std::cosh(kdp);
-        const double sh = std::sinh(k * r[2] + kdp) / std::cosh(kdp);
+        const double c = 1.0 + std::exp(-2.0 * kdp);
+        const double ch = (up(r[2]) + down(r[2])) / c;
+        const double sh = (up(r[2]) - down(r[2])) / c;
         f[0] = cd(0.0, kx) * ch * e;
         f[1] = cd(0.0, ky) * ch * e;
         f[2] = -k * sh * e;
@@ -64,22 +69,28 @@ struct Wave {
     // Horizontal and vertical particle velocity per unit amplitude at frequency w.
     void velocity(const double* r, double w, cd* u) const {
         const cd e = phase(r);
-        const double ch = std::cosh(k * r[2] + kdp) / std::sinh(kdp);
-        const double sh = std::sinh(k * r[2] + kdp) / std::sinh(kdp);
+        const double s = 1.0 - std::exp(-2.0 * kdp);
+        const double ch = (up(r[2]) + down(r[2])) / s;
+        const double sh = (up(r[2]) - down(r[2])) / s;
         u[0] = w * ch * e * (kx / k);
         u[1] = w * ch * e * (ky / k);
         u[2] = cd(0.0, w) * sh * e;
     }
 };
 
+// The wave as the member routine takes it, k d held at 70.
 Wave wave_of(const Call& c) {
     return {c.KX, c.KY, c.WVK, std::min(static_cast<double>(c.WVK) * static_cast<double>(c.WDEPTH), 70.0)};
 }
 
+// The wave of the water's own depth, nothing held: cosh(k(z + d)) / cosh(kd).
+Wave exact_wave_of(const Call& c) {
+    return {c.KX, c.KY, c.WVK, static_cast<double>(c.WVK) * static_cast<double>(c.WDEPTH)};
+}
+
 // Integral of minus the gradient over s in [s0, s1] along the member, and its moment about RBASE,
-// by Simpson's rule on 20000 intervals in double precision.
-void reference_inertia(const Call& c, double s0, double s1, cd* F, cd* M) {
-    const Wave w = wave_of(c);
+// by Simpson's rule on 20000 intervals in double precision (in the wave W).
+void reference_inertia(const Call& c, double s0, double s1, cd* F, cd* M, const Wave& w) {
     const int N = 20000;
     const double h = (s1 - s0) / N;
     for (int j = 0; j < 3; ++j) F[j] = M[j] = 0.0;
@@ -99,6 +110,49 @@ void reference_inertia(const Call& c, double s0, double s1, cd* F, cd* M) {
             M[j] += wt * h / 3.0 * m[j];
         }
     }
+}
+
+void reference_inertia(const Call& c, double s0, double s1, cd* F, cd* M) {
+    reference_inertia(c, s0, s1, F, M, wave_of(c));
+}
+
+// The drag of a straight member lying wholly in the water, by Simpson's rule on N points in double
+// precision: |V| (u - v) along it in the wave W, v the velocity of C's base and rotation; its moment
+// about the base and the axial end terms.
+struct DragSum {
+    cd F[3], M[3], bottom, top;
+};
+DragSum reference_drag(const Call& c, const Wave& w, int N) {
+    DragSum out{};
+    const double L = c.LEN, h = L / (N - 1), om = c.WFREQ, d1 = c.DIRMEM[0], d3 = c.DIRMEM[2];
+    const cd phi(c.DELPHI), tha(c.DELTHA);
+    const cd rot[3] = {cd(0, om) * d3 * phi, -cd(0, om) * tha, -cd(0, om) * d1 * phi};
+    for (int p = 1; p <= N; ++p) {
+        const double s = (p - 1) * h;
+        double r[3];
+        for (int j = 0; j < 3; ++j) r[j] = static_cast<double>(c.RBASE[j]) + s * static_cast<double>(c.DIRMEM[j]);
+        cd u[3], v[3];
+        w.velocity(r, om, u);
+        double sum = c.VCUR2;
+        for (int j = 0; j < 3; ++j) {
+            v[j] = cd(c.BASVEL[j]) + s * rot[j];
+            sum += 0.5 * std::norm(static_cast<double>(c.WVAMP) * u[j] - static_cast<double>(c.EXTAMP) * v[j]);
+        }
+        const double Vr = std::sqrt(sum);
+        const double wt = (p == 1 || p == N) ? 1.0 : (p % 2 == 0 ? 4.0 : 2.0);
+        cd D[3];
+        for (int j = 0; j < 3; ++j) {
+            D[j] = h / 3.0 * wt * Vr * (u[j] - v[j]);
+            out.F[j] += D[j];
+        }
+        out.M[0] += -s * d3 * D[1];
+        out.M[1] += s * (d3 * D[0] - d1 * D[2]);
+        out.M[2] += s * d1 * D[1];
+        const cd axial = Vr * (d1 * (u[0] - v[0]) + d3 * (u[2] - v[2]));
+        if (p == 1) out.bottom = axial;
+        if (p == N) out.top = axial;
+    }
+    return out;
 }
 
 double norm3(const cd* v) { return std::sqrt(std::norm(v[0]) + std::norm(v[1]) + std::norm(v[2])); }
@@ -196,58 +250,125 @@ TEST_F(MemberForces, InertiaIntegralsAgainstDoublePrecisionQuadrature) {
     }
 }
 
-// A column from 20 m down to the water line in waves so short that e^(k L) leaves single precision
-// (k L above 88.7). Asked for the deep-water form, the forces are the deep-water integrals of minus
-// the gradient of e^(kz) e^(-i(kx x + ky y)) in closed form, as for a long wave, however short the
-// wave; the same for the piercing column (base 20 m down, top 20 m up), whose waterplane factor is
-// that of its crossing. Without it the base exponent stays held at 70, as it always was: the force
-// grows by e^(k L - 70) (until the held exponent itself is capped), and the deep-water form changes
-// nothing where e^(k L) is a number (k L 80).
-TEST_F(MemberForces, ColumnsInWavesBeyondTheFloatRangeTakeTheDeepWaterIntegralsWhenAsked) {
+// A column from 20 m down to the water line in waves whose number times its base's depth passes 70
+// (k L from 80 to beyond the float range): the forces are the deep-water integrals of minus the
+// gradient of e^(kz) e^(-i(kx x + ky y)) in closed form, as for a long wave, however short the wave,
+// asked for the deep-water form or not; the same for the piercing column (base 20 m down, top 20 m
+// up), whose waterplane factor is that of its crossing. With the base exponent held at 70 the
+// vertical force grew by e^(k L - 70) (e^10 at k L 80). At k L 70 exactly the hold changes nothing
+// and the held form is kept, as near the closed form.
+TEST_F(MemberForces, ColumnsReachingDeeperThanSeventyOverKTakeTheDeepWaterIntegrals) {
     struct Case {
         const char* what;
         float k, LEN;
         int pierce;
     };
     const Case cases[] = {
-        {"k L 100", 5.0f, 20.0f, 0},       {"k L 4e4", 2000.0f, 20.0f, 0},
-        {"k L 2e31", 1.0e30f, 20.0f, 0},   {"piercing, k L 100 below the water", 5.0f, 40.0f, 1},
+        {"k L 70, nothing held", 3.5f, 20.0f, 0},
+        {"k L 80", 4.0f, 20.0f, 0},
+        {"k L 100", 5.0f, 20.0f, 0},
+        {"k L 4e4", 2000.0f, 20.0f, 0},
+        {"k L 2e31", 1.0e30f, 20.0f, 0},
+        {"piercing, k L 80 below the water", 4.0f, 40.0f, 1},
         {"piercing, k L 2e8", 1.0e7f, 40.0f, 1},
+    };
+    for (const Case& cs : cases) {
+        for (const bool asked : {false, true}) {
+            SCOPED_TRACE(std::string(cs.what) + (asked ? ", deep water asked" : ""));
+            SetUp();
+            Call c;
+            c.LEN = cs.LEN;
+            c.WVK = cs.k;
+            c.KX = cs.k * std::cos(0.5f);
+            c.KY = cs.k * std::sin(0.5f);
+            c.DEEP_WATER = asked;
+            c.run();
+            EXPECT_EQ(c.PIERCE, cs.pierce);
+            const double k = cs.k, L = 20.0, f = 1.0 - std::exp(-k * L), m = L - f / k;
+            const cd F[3] = {cd(0, std::cos(0.5)) * f, cd(0, std::sin(0.5)) * f, -f};
+            const cd M[3] = {cd(0, -std::sin(0.5)) * m, cd(0, std::cos(0.5)) * m, 0.0};
+            expect_vector_near(c.CFORCE, F, 1e-5, "CFORCE");
+            expect_vector_near(c.CMOMT, M, 1e-5, "CMOMT");
+            EXPECT_EQ(c.CWPFRC, cs.pierce != 0 ? Complex(1.0f, 0.0f) : Complex(0.0f, 0.0f));
+        }
+    }
+}
+
+// Members in waves whose number times the depth they reach passes 70, against the double-precision
+// integrals of the water's own depth, nothing held: a column whose base lies 80 and 120 wave numbers
+// down; an inclined member from 100/k to the water line; a member hanging from above the water to
+// 160/k in water 200/k deep, whose term from the bottom was held with kd at 70 and grew downward as e^(k|z| - 140);
+// and a column in water only 1.05 times its depth.
+TEST_F(MemberForces, ShortWavesOnDeepMembersMatchTheIntegralsOfTheirDepth) {
+    struct Case {
+        const char* what;
+        float LEN, base[3], dir[3], k, heading, depth;
+    };
+    const Case cases[] = {
+        {"column from 80/k", 20.0f, {0.0f, 0.0f, -20.0f}, {0.0f, 0.0f, 1.0f}, 4.0f, 0.5f, 100.0f},
+        {"column from 120/k", 20.0f, {3.0f, 1.0f, -20.0f}, {0.0f, 0.0f, 1.0f}, 6.0f, 1.0f, 100.0f},
+        {"inclined, from 100/k", 31.0f, {1.0f, 2.0f, -25.0f}, {0.6f, 0.0f, 0.8f}, 4.0f, 0.3f, 100.0f},
+        {"hanging to 160/k", 85.0f, {0.0f, 1.0f, 5.0f}, {0.0f, 0.0f, -1.0f}, 2.0f, 2.0f, 100.0f},
+        {"column in water 1.05 times its depth", 20.0f, {0.0f, 0.0f, -20.0f}, {0.0f, 0.0f, 1.0f}, 4.0f, 0.5f, 21.0f},
     };
     for (const Case& cs : cases) {
         SCOPED_TRACE(cs.what);
         SetUp();
         Call c;
         c.LEN = cs.LEN;
-        c.WVK = cs.k;
-        c.KX = cs.k * std::cos(0.5f);
-        c.KY = cs.k * std::sin(0.5f);
-        c.DEEP_WATER = true;
-        c.run();
-        EXPECT_EQ(c.PIERCE, cs.pierce);
-        const double k = cs.k, L = 20.0, f = 1.0 - std::exp(-k * L), m = L - f / k;
-        const cd F[3] = {cd(0, std::cos(0.5)) * f, cd(0, std::sin(0.5)) * f, -f};
-        const cd M[3] = {cd(0, -std::sin(0.5)) * m, cd(0, std::cos(0.5)) * m, 0.0};
-        expect_vector_near(c.CFORCE, F, 1e-5, "CFORCE");
-        expect_vector_near(c.CMOMT, M, 1e-5, "CMOMT");
-        EXPECT_EQ(c.CWPFRC, cs.pierce != 0 ? Complex(1.0f, 0.0f) : Complex(0.0f, 0.0f));
-    }
-    struct Held {
-        float k;
-        double growth;  // the held vertical force over the deep-water one
-    };
-    for (const Held h : {Held{4.0f, std::exp(10.0)}, Held{5.0f, std::exp(30.0)}}) {
-        for (const bool deep : {false, true}) {
-            SetUp();
-            Call held;
-            held.WVK = h.k;
-            held.KX = h.k;
-            held.DEEP_WATER = deep;
-            held.run();
-            const bool kept = !deep || h.k * held.LEN < 88.0f;
-            EXPECT_NEAR(static_cast<double>(held.CFORCE[2].real()) / (kept ? h.growth : 1.0), -1.0, 1e-4)
-                << h.k << " " << deep;
+        for (int j = 0; j < 3; ++j) {
+            c.RBASE[j] = cs.base[j];
+            c.DIRMEM[j] = cs.dir[j];
         }
+        c.WVK = cs.k;
+        c.KX = cs.k * std::cos(cs.heading);
+        c.KY = cs.k * std::sin(cs.heading);
+        c.WDEPTH = cs.depth;
+        c.run();
+        double s0 = 0.0, s1 = cs.LEN;
+        if (c.PIERCE != 0) {
+            const double sw = -static_cast<double>(cs.base[2]) / static_cast<double>(cs.dir[2]);
+            (c.PIERCE == 1 ? s1 : s0) = sw;
+        }
+        cd F[3], M[3];
+        reference_inertia(c, s0, s1, F, M, exact_wave_of(c));
+        expect_vector_near(c.CFORCE, F, 1e-4, "CFORCE");
+        expect_vector_near(c.CMOMT, M, 1e-4, "CMOMT");
+    }
+}
+
+// The drag of a column from 25 m down to the water line, with its own motion and a current, in
+// waves whose number times the base's depth passes 70, against the double-precision Simpson sum on
+// the same points in the water's own depth: at 100/k the e^(kz) term started from the held e^-70
+// and reached the water line at e^30; from 250/k (held, it left the float range, and the wave was
+// refused as too short) its value at the base has no float but 0, yet the sum must come to the
+// water line whole. At 50/k nothing is held and the sum is as it always was.
+TEST_F(MemberForces, DragOfDeepColumnsInShortWavesMatchesTheSumOfTheirDepth) {
+    for (const float k : {2.0f, 4.0f, 10.0f}) {
+        SCOPED_TRACE("k |z0| " + std::to_string(25.0f * k));
+        SetUp();
+        Call c;
+        c.DRGFLG = 1;
+        c.LEN = 25.0f;
+        c.RBASE[0] = 1.0f;
+        c.RBASE[2] = -25.0f;
+        c.WVK = k;
+        c.KX = k * std::cos(0.4f);
+        c.KY = k * std::sin(0.4f);
+        c.WDEPTH = 100.0f;
+        c.WFREQ = std::sqrt(9.81f * k);
+        c.VCUR2 = 0.5f;
+        c.EXTAMP = c.WVAMP = 1.5f;
+        c.BASVEL[0] = Complex(0.2f, 0.1f);
+        c.DELPHI = Complex(0.01f, 0.02f);
+        ASSERT_TRUE(c.run());
+        // Points: 2 trunc(trunc(k L) / 2) - 1.
+        const int N = 2 * (static_cast<int>(k * 25.0f) / 2) - 1;
+        const DragSum ref = reference_drag(c, exact_wave_of(c), N);
+        expect_vector_near(c.CFORCE, ref.F, 1e-4, "CFORCE");
+        expect_vector_near(c.CMOMT, ref.M, 1e-4, "CMOMT");
+        EXPECT_NEAR(std::abs(cd(c.CQDBOT) - ref.bottom), 0.0, 1e-4 * std::abs(ref.bottom) + 1e-6);
+        EXPECT_NEAR(std::abs(cd(c.CQDTOP) - ref.top), 0.0, 1e-4 * std::abs(ref.top));
     }
 }
 
@@ -337,39 +458,11 @@ TEST_F(MemberForces, DragInWavesAgainstADoublePrecisionSimpsonSum) {
     c.DELTHA = Complex(-0.015f, 0.0f);
     c.run();
     // k L = 9: 7 points.
-    const Wave w = wave_of(c);
-    const int N = 7;
-    const double L = 30.0, h = L / (N - 1), om = 1.7, d1 = 0.6, d3 = 0.8;
-    const cd rot[3] = {cd(0, om) * d3 * cd(0.01, 0.02), -cd(0, om) * cd(-0.015, 0.0), -cd(0, om) * d1 * cd(0.01, 0.02)};
-    cd F[3] = {}, M[3] = {}, bottom, top;
-    for (int p = 1; p <= N; ++p) {
-        const double s = (p - 1) * h;
-        const double r[3] = {1.0 + s * d1, 0.0, -25.0 + s * d3};
-        cd u[3], v[3];
-        w.velocity(r, om, u);
-        double sum = 0.5;
-        for (int j = 0; j < 3; ++j) {
-            v[j] = cd(c.BASVEL[j]) + s * rot[j];
-            sum += 0.5 * std::norm(1.5 * u[j] - 1.5 * v[j]);
-        }
-        const double Vr = std::sqrt(sum);
-        const double wt = (p == 1 || p == N) ? 1.0 : (p % 2 == 0 ? 4.0 : 2.0);
-        cd D[3];
-        for (int j = 0; j < 3; ++j) {
-            D[j] = h / 3.0 * wt * Vr * (u[j] - v[j]);
-            F[j] += D[j];
-        }
-        M[0] += -s * d3 * D[1];
-        M[1] += s * (d3 * D[0] - d1 * D[2]);
-        M[2] += s * d1 * D[1];
-        const cd axial = Vr * (d1 * (u[0] - v[0]) + d3 * (u[2] - v[2]));
-        if (p == 1) bottom = axial;
-        if (p == N) top = axial;
-    }
-    expect_vector_near(c.CFORCE, F, 1e-5, "CFORCE");
-    expect_vector_near(c.CMOMT, M, 1e-5, "CMOMT");
-    EXPECT_NEAR(std::abs(cd(c.CQDBOT) - bottom), 0.0, 1e-5 * std::abs(bottom));
-    EXPECT_NEAR(std::abs(cd(c.CQDTOP) - top), 0.0, 1e-5 * std::abs(top));
+    const DragSum ref = reference_drag(c, wave_of(c), 7);
+    expect_vector_near(c.CFORCE, ref.F, 1e-5, "CFORCE");
+    expect_vector_near(c.CMOMT, ref.M, 1e-5, "CMOMT");
+    EXPECT_NEAR(std::abs(cd(c.CQDBOT) - ref.bottom), 0.0, 1e-5 * std::abs(ref.bottom));
+    EXPECT_NEAR(std::abs(cd(c.CQDTOP) - ref.top), 0.0, 1e-5 * std::abs(ref.top));
 }
 
 // Simpson points of one drag pass, counted by their diagnostic lines.
@@ -412,9 +505,10 @@ bool all_finite(const Complex* v) {
 }
 
 // The drag integral takes a wave while its count of points, about k L, stays within 2^17 (a
-// horizontal member just below the water line: no exponent grows along it), and while its sums stay
-// in the float range (a column from 25 m down to the water line, whose e^(kz) term starts from the
-// held exponent of the base); beyond either it reports, and the caller names the frequency.
+// horizontal member just below the water line: no exponent grows along it); beyond it reports, and
+// the caller names the frequency. A column from 25 m down to the water line keeps its sums in the
+// float range however short the wave, its base 50 or 2500 wave numbers deep: from 70 down its terms
+// take the depth's own exponents, each within 1.
 TEST_F(MemberForces, DragWavesTooShortForTheIntegrationAreReported) {
     struct Case {
         const char* what;
@@ -428,7 +522,7 @@ TEST_F(MemberForces, DragWavesTooShortForTheIntegrationAreReported) {
         {"horizontal, k L 1e9", 3.0e7f, 32.0f, -1.0e-7f, 1.0f, 0.0f, false},
         {"horizontal, k L 1e9, deeper than 30 / k: dropped", 3.0e7f, 32.0f, -0.001f, 1.0f, 0.0f, true},
         {"column, k |z0| 50 below the held 70", 2.0f, 25.0f, -25.0f, 0.0f, 1.0f, true},
-        {"column, k |z0| 2500: e^(kz) leaves the float range", 100.0f, 25.0f, -25.0f, 0.0f, 1.0f, false},
+        {"column, k |z0| 2500: taken in the depth's own exponents", 100.0f, 25.0f, -25.0f, 0.0f, 1.0f, true},
     };
     for (const Case& cs : cases) {
         SCOPED_TRACE(cs.what);
