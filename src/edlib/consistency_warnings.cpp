@@ -81,6 +81,19 @@ constexpr std::string_view kDriftFactor = " ++> Fatal Warning: A wave drift fact
 constexpr std::string_view kAsym1 = " ++> Fatal Warning: Azimuthal ASSYMMETRY detected in vessel of";
 constexpr std::string_view kAsym2 = "     \"Azimuthally Symmetric\" type.";
 
+// The asymmetry finding with a line for each pair that differs, so that the user knows which items
+// to mend: the first vessel's pairs are on page 2, the second vessel's only in the data file.
+std::vector<std::string> asymmetry_finding(Real LWL, Real BWL, Real VKMT, Real VKML, bool second) {
+    std::vector<std::string> lines = {std::string(kAsym1), std::string(kAsym2)};
+    if (LWL != BWL)
+        lines.push_back(second ? "     Second vessel's waterline length and beam (words 2653 and 2654) differ."
+                               : "     Waterline length and beam (page 2, items 8 and 9) differ.");
+    if (VKMT != VKML)
+        lines.push_back(second ? "     Second vessel's KMT and KML (words 2651 and 2652) differ."
+                               : "     KMT and KML (page 2, items 2 and 3) differ.");
+    return lines;
+}
+
 // The number of entries of a table that a count asks for, kept within the table.
 Int within(Int count, Int size) { return std::clamp<Int>(count, 0, size); }
 
@@ -391,11 +404,13 @@ void VESWRN(Int& WARNEM, Int& FWARN) {
     }
 
     // Checks 38 to 40.
-    if (t.VESTYP == 4 && (t.TLWL() != t.TBWL() || t.TVKMT() != t.TVKML())) report(Kind::Fatal, {kAsym1, kAsym2});
+    if (t.VESTYP == 4 && (t.TLWL() != t.TBWL() || t.TVKMT() != t.TVKML()))
+        report(Kind::Fatal, asymmetry_finding(t.TLWL(), t.TBWL(), t.TVKMT(), t.TVKML(), false));
     if (t.LSWELL == 1 && t.LSWLOK == 1 && t.LRANDM == 0)
         report(Kind::Fatal, {" ++> Fatal Warning: Swell direction locked to irregular waves ",
                              "     but no irregular waves are specified."});
-    if (two_vessel && t.BVSTYP == 4 && (t.BLWL != t.BBWL || t.BVKMT != t.BVKML)) report(Kind::Fatal, {kAsym1, kAsym2});
+    if (two_vessel && t.BVSTYP == 4 && (t.BLWL != t.BBWL || t.BVKMT != t.BVKML))
+        report(Kind::Fatal, asymmetry_finding(t.BLWL, t.BBWL, t.BVKMT, t.BVKML, true));
 
     // Check 41: the RAO periods must be evenly spaced and positive.
     if (const std::vector<std::string> lines = wave_period_table_finding(t); !lines.empty()) report(Kind::Fatal, lines);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "e2e_support.h"
+#include "reference/reference_cases.h"
 #include "test_support.h"
 
 namespace brevant::e2e {
@@ -86,6 +87,47 @@ TEST(DiscHullRun, SummaryFileHoldsTheDiscPages) {
     EXPECT_EQ(periods, 3u) << page2;
     EXPECT_EQ(count_of(page2, " PERIOD ......"), 3u);
     EXPECT_EQ(count_of(summary, "MOOR-MODIFIED"), 0u);
+}
+
+// The reference disc buoy (16 m across, every pair of page 2 equal) with one pair made unequal, as
+// a slip of the hand or a damaged file gives it: a waterline length of -1 or of the smallest float
+// against the beam of 16 m, a KML apart from the KMT. The run is refused before it starts, and the
+// finding names the pair after its two lines; the disc as written runs.
+TEST(DiscHullRun, AnAsymmetricDiscIsRefusedNamingThePairThatDiffers) {
+    const std::string heading =
+        " ++> Fatal Warning: Azimuthal ASSYMMETRY detected in vessel of\n"
+        "     \"Azimuthally Symmetric\" type.\n";
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, std::uint32_t>> words;
+        std::string pair;  // the line that names the pair; empty: the disc runs
+    };
+    const Case cases[] = {
+        {"waterline length -1", {{1419, real_word(-1.0f)}},
+         "     Waterline length and beam (page 2, items 8 and 9) differ.\n"},
+        {"waterline length the smallest float", {{1419, 1u}},
+         "     Waterline length and beam (page 2, items 8 and 9) differ.\n"},
+        {"KML apart from KMT", {{1418, real_word(7.0f)}}, "     KMT and KML (page 2, items 2 and 3) differ.\n"},
+        {"as written", {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::ScratchDir dir;
+        reference::ShipOptions disc;
+        disc.hull = reference::Hull::disc;
+        reference::write_reference_ship(disc);
+        edit_on_disk(c.words);
+        const ProgramResult r = run_brevant("E\n", 120);
+        if (c.pair.empty()) {
+            EXPECT_EQ(r.status, 0) << r.err;
+            EXPECT_EQ(r.out.find("ASSYMMETRY"), std::string::npos) << r.out;
+            continue;
+        }
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.out.find("\n" + heading + c.pair), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find(kRunBanner), std::string::npos) << r.out;
+        EXPECT_FALSE(std::filesystem::exists("BREVOUT.stxt"));
+    }
 }
 
 }  // namespace

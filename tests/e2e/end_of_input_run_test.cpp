@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "e2e_support.h"
@@ -137,6 +138,77 @@ TEST(EndOfInputRun, AStopOfTheRunSaysWhyOnStandardError) {
         EXPECT_EQ(r.err, s.err) << r.out;
         EXPECT_NE(r.out.find(kRunBanner), std::string::npos);
         expect_case_on_disk(s, before);
+    }
+}
+
+// The lines of REPORT up to the form feed that starts its second page, the time stamp left out:
+// its title page (whose own form feed opens the report).
+std::string title_page_of(const std::string& report) {
+    std::string page;
+    for (const std::string& line : testing::lines_of(without_time_stamp(report))) {
+        if (!page.empty() && line.find('\f') != std::string::npos) break;
+        page += line + "\n";
+    }
+    return page;
+}
+
+// A run writes "BREVOUT.stxt" from its first line as it goes, over the earlier report: stopped part
+// way (the input ending at the semi-submersible's notice, or the ship stopping on its heave natural
+// frequency), it leaves its title page alone where the earlier report stood. A run that the checks
+// before it refuse never starts, and the earlier report stays whole.
+TEST(EndOfInputRun, ARunStoppedPartWayHasRewrittenTheReportFromItsFirstLine) {
+    const auto semi = [] {
+        reference::ShipOptions o;
+        o.hull = reference::Hull::semi;
+        reference::write_reference_ship(o);
+    };
+    std::string title;
+    {
+        testing::ScratchDir dir;
+        semi();
+        const ProgramResult full = run_brevant("E\n\n", 120);
+        ASSERT_EQ(full.status, 0) << full.err;
+        const std::string report = file_bytes("BREVOUT.stxt");
+        title = title_page_of(report);
+        ASSERT_NE(title.find("Brevant Version: 6.80.00"), std::string::npos) << title;
+        ASSERT_LT(title.size() + 1000, report.size());
+    }
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* answers;
+        bool started;  // the run started: only its title page stands
+    };
+    const Case cases[] = {
+        {"semi-submersible, the input ends at its notice", semi, "E\n", true},
+        {"ship, stopped on its heave natural frequency",
+         [] {
+             copy_sample();
+             edit_on_disk({{1417, real_word(10000.0f)}});  // VKMT
+         },
+         "M\nJ1\n4\n777\nL\n3\n\n\n\n\n", true},
+        {"semi-submersible with a gyradius of 0, refused by the checks",
+         [&] {
+             semi();
+             edit_on_disk({{1414, real_word(0.0f)}});  // PGYR
+         },
+         "E\n", false},
+    };
+    const std::string earlier = "     An earlier report that the user kept here.\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::ScratchDir dir;
+        c.make();
+        put_file("BREVOUT.stxt", earlier);
+        const ProgramResult r = run_brevant(c.answers, 120);
+        EXPECT_EQ(r.status, 1) << r.err;
+        EXPECT_EQ(r.out.find(kRunBanner) != std::string::npos, c.started) << r.out;
+        const std::string report = file_bytes("BREVOUT.stxt");
+        if (c.started) {
+            EXPECT_EQ(without_time_stamp(report), title);
+        } else {
+            EXPECT_EQ(report, earlier);
+        }
     }
 }
 

@@ -12,8 +12,11 @@
 #include <string>
 #include <thread>
 
+#include <csignal>
+
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "e2e_support.h"
@@ -602,6 +605,133 @@ TEST(StoppedSaveRun, ASaveWaitsForTheLockOfItsFolderAndSavesOnceItIsLetGo) {
             EXPECT_EQ(start.status, 0) << start.err;
         }
     }
+}
+
+// Two programs that load the same case and both save: the lock puts one save after the other, and
+// each saves the whole case it holds. The later save's case stands (A's depth of 50, with the
+// sample's density: B's edit is not in it), B's case is its back-up and the sample the oldest, and
+// neither program says anything of the other.
+TEST(StoppedSaveRun, TwoProgramsOnOneCaseLeaveTheLaterSaveWithTheEarlierAsItsBackUp) {
+    testing::ScratchDir dir;
+    copy_sample();
+    const std::string sample = file_bytes("BREVDAT");
+    const std::string prompt = "Enter number of selection (\"H\" for help): ";
+    PipedRun a(".run/a");
+    a.answer("M\nJ1\n4\n50\nL\n");
+    ASSERT_TRUE(comes_to([&] {
+        const std::string out = a.out();
+        return out.find("End of Session") != std::string::npos && out.ends_with(prompt);
+    })) << a.out();
+    const ProgramResult b = run_brevant("M\nJ1\n5\n3\n1030\nL\n1\n", 60, "", ".run/b");
+    ASSERT_EQ(b.status, 0) << b.err;
+    a.answer("1\n");
+    EXPECT_EQ(a.end(), 0) << a.err();
+
+    EXPECT_EQ(files_here(), (Files{"BREVBAK", "BREVDAT", "LASTBAK", "LOWDAT"}));
+    const WordFile now("BREVDAT"), kept("BREVBAK");
+    EXPECT_EQ(now.real(446), 50.0f);      // DEPTH, A's edit
+    EXPECT_EQ(now.real(447), 1025.0f);    // DWATR, the sample's
+    EXPECT_EQ(kept.real(446), 100.0f);    // B's case: the sample's depth
+    EXPECT_EQ(kept.real(447), 1030.0f);   // with B's density
+    EXPECT_EQ(file_bytes("LASTBAK"), sample);
+    for (const std::string& out : {a.out(), b.out}) {
+        EXPECT_EQ(out.find(" ++> "), std::string::npos) << out;
+        EXPECT_EQ(out.find("Another program"), std::string::npos) << out;
+    }
+    EXPECT_EQ(a.err(), "");
+    EXPECT_EQ(b.err, "");
+}
+
+// The program with its answers through a pipe, started by the test itself, so that the test can
+// kill it at once as a user or a machine stop would.
+class KillableRun {
+public:
+    explicit KillableRun(const std::string& run) {
+        fs::create_directories(run);
+        const std::string out = run + "/out.txt", err = run + "/err.txt";
+        out_ = out;
+        int fds[2];
+        if (::pipe(fds) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            // Only calls that are safe between fork and exec.
+            ::dup2(fds[0], 0);
+            ::close(fds[0]);
+            ::close(fds[1]);
+            const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (o < 0 || e < 0) ::_exit(127);
+            ::dup2(o, 1);
+            ::dup2(e, 2);
+            ::execl(BREVANT_BINARY, BREVANT_BINARY, static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(fds[0]);
+        fd_ = fds[1];
+    }
+    ~KillableRun() { kill(); }
+    void answer(const std::string& text) { (void)!::write(fd_, text.data(), text.size()); }
+    std::string out() const { return file_bytes(out_); }
+    // Kills the program (SIGKILL) and waits for it; true when the signal ended it.
+    bool kill() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+        if (pid_ <= 0) return false;
+        ::kill(pid_, SIGKILL);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        pid_ = -1;
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
+
+private:
+    std::string out_;
+    pid_t pid_ = -1;
+    int fd_ = -1;
+};
+
+// A silent run killed while its save waits for the lock of its folder has written nothing of the
+// case; it leaves "Diagnostics.stxt.brvtmp" with the line that it waits. The next start neither
+// names nor removes it, and the next silent run writes its own in its place and gives it the name
+// "Diagnostics.stxt".
+TEST(StoppedSaveRun, ASilentRunKilledWhileItsSaveWaitsLeavesItsDiagnosticsTemporary) {
+    testing::ScratchDir dir;
+    copy_sample();
+    const Contents sample = contents_here();
+    const std::string prompt = "Enter number of selection (\"H\" for help): ";
+    {
+        KillableRun run(".run/killed");
+        run.answer("M\nJ1\n4\n80\nL\n");
+        ASSERT_TRUE(comes_to([&] {
+            const std::string out = run.out();
+            return out.find("End of Session") != std::string::npos && out.ends_with(prompt);
+        })) << run.out();
+        int outside = -1;
+        ASSERT_EQ(platform::lock_folder(".", outside), platform::LockResult::Held);
+        run.answer("4\n");
+        const bool waits = comes_to([] {
+            return fs::exists("Diagnostics.stxt.brvtmp") &&
+                   file_bytes("Diagnostics.stxt.brvtmp").find(kSaveWaits) != std::string::npos;
+        });
+        EXPECT_TRUE(run.kill());
+        platform::release_folder_lock(outside);
+        ASSERT_TRUE(waits) << listing(contents_here());
+    }
+    Contents left = sample;
+    left["Diagnostics.stxt.brvtmp"] = file_bytes("Diagnostics.stxt.brvtmp");
+    EXPECT_TRUE(contents_here() == left) << listing(contents_here());
+
+    const ProgramResult start = run_brevant("M\nL\n2\n", 60);
+    EXPECT_EQ(start.status, 0) << start.err;
+    EXPECT_EQ(start.out.find("Diagnostics"), std::string::npos) << start.out;
+    EXPECT_EQ(start.out.find("brvtmp"), std::string::npos) << start.out;
+    EXPECT_TRUE(contents_here() == left) << listing(contents_here());
+
+    const ProgramResult silent = run_brevant("M\nL\n4\n", 60);
+    EXPECT_EQ(silent.status, 0) << silent.err;
+    EXPECT_FALSE(fs::exists("Diagnostics.stxt.brvtmp"));
+    ASSERT_TRUE(fs::exists("Diagnostics.stxt"));
+    EXPECT_EQ(file_bytes("Diagnostics.stxt").find(kSaveWaits), std::string::npos);
 }
 
 }  // namespace

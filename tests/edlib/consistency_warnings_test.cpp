@@ -485,6 +485,85 @@ TEST_F(ConsistencyWarningsTest, TwoVesselFindings) {
     run_cases(thirteen, [] { two_vessel_case(13); });
 }
 
+// The lines of the message that starts with FIRST in OUT, up to the empty line or the end; empty
+// when no message starts so.
+std::vector<std::string> message_lines(const std::string& out, const std::string& first) {
+    std::vector<std::string> lines;
+    std::size_t pos = out.find("\n" + first + "\n");
+    if (pos == std::string::npos) return lines;
+    ++pos;
+    while (pos < out.size()) {
+        std::size_t end = out.find('\n', pos);
+        if (end == std::string::npos) end = out.size();
+        const std::string line = out.substr(pos, end - pos);
+        if (line.empty()) break;
+        lines.push_back(line);
+        pos = end + 1;
+    }
+    return lines;
+}
+
+// A disc buoy must be the same seen from every side: its finding names the pair of page 2 that
+// differs, each pair on a line of its own; the second vessel of two-vessel data, whose values no
+// page shows, is named by its words. A symmetric disc passes, and so does a ship of any shape.
+TEST_F(ConsistencyWarningsTest, AsymmetricDiscNamesThePairThatDiffers) {
+    const std::string kHead2 = "     \"Azimuthally Symmetric\" type.";
+    const std::string kWaterline = "     Waterline length and beam (page 2, items 8 and 9) differ.";
+    const std::string kMetacentres = "     KMT and KML (page 2, items 2 and 3) differ.";
+    struct Case {
+        const char* what;
+        Int creator;
+        std::function<void(Tpcm&)> set;
+        std::vector<std::string> extra;  // the lines after the two of the heading; none: no finding
+    };
+    const std::vector<Case> cases = {
+        {"symmetric disc", 16, [](Tpcm&) {}, {}},
+        {"waterline length just above the beam", 16, [](Tpcm& t) { t.LWL = std::nextafter(t.BWL, 1e9f); },
+         {kWaterline}},
+        {"waterline length the smallest float", 16, [](Tpcm& t) { t.LWL = 1.4e-45f; }, {kWaterline}},
+        {"beam negative", 16, [](Tpcm& t) { t.BWL = -t.LWL; }, {kWaterline}},
+        {"KML below KMT", 16, [](Tpcm& t) { t.VKML = 7.5f; }, {kMetacentres}},
+        {"KMT above KML", 16, [](Tpcm& t) { t.VKMT = 9.0f; }, {kMetacentres}},
+        {"both pairs", 16, [](Tpcm& t) { t.BWL = 90.0f; t.VKML = 9.0f; }, {kWaterline, kMetacentres}},
+        {"a ship's length and beam differ", 16, [](Tpcm& t) { t.VESTYP = 1; }, {}},
+        {"symmetric second disc", 10, [](Tpcm&) {}, {}},
+        {"second disc's beam", 10, [](Tpcm& t) { t.BBWL = 1.0f; },
+         {"     Second vessel's waterline length and beam (words 2653 and 2654) differ."}},
+        {"second disc's KML", 10, [](Tpcm& t) { t.BVKML = 9.0f; },
+         {"     Second vessel's KMT and KML (words 2651 and 2652) differ."}},
+        {"first disc of two vessels", 10, [](Tpcm& t) { t.LWL = 90.0f; }, {kWaterline}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        consistent_case();
+        Tpcm& t = TPCM;
+        t.VESTYP = 4;
+        t.LWL = t.BWL = 100.0f;
+        t.VKMT = t.VKML = 8.0f;
+        if (c.creator != 16) {
+            two_vessel_case(c.creator);
+            t.VESTYP = t.BVSTYP = 4;
+            t.LWL = t.BWL = t.BLWL = t.BBWL = 100.0f;
+            t.VKMT = t.VKML = t.BVKMT = t.BVKML = 8.0f;
+        }
+        c.set(t);
+        clear_captured(SCREEN_UNIT);
+        Int WARNEM = 0;
+        Int FWARN = 0;
+        VESWRN(WARNEM, FWARN);
+        const std::vector<std::string> lines = message_lines(captured(SCREEN_UNIT), kAsym);
+        if (c.extra.empty()) {
+            EXPECT_TRUE(lines.empty()) << captured(SCREEN_UNIT);
+            EXPECT_EQ(FWARN, 0) << captured(SCREEN_UNIT);
+            continue;
+        }
+        std::vector<std::string> expected = {kAsym, kHead2};
+        expected.insert(expected.end(), c.extra.begin(), c.extra.end());
+        EXPECT_EQ(lines, expected) << captured(SCREEN_UNIT);
+        EXPECT_GE(FWARN, 1);
+    }
+}
+
 // A member-built hull of one member, a column through the waterline.
 void member_case() {
     consistent_case();
