@@ -467,6 +467,14 @@ const std::vector<Row>& refused_rows() {
          .report_only = true},
         // The water depth, at which every wave number is computed.
         {"water depth 1.4e-45, below the draft", [](Tpcm& t) { t.DEPTH = 1.4e-45f; }, {kDraftDepth}},
+        {"water depth 3.472269e37 m, too deep for the wave numbers of 3 s in a current of 1 knot", [](Tpcm& t) {
+             for (int i = 1; i <= 100; ++i) t.T(i) = 3.0f + 0.5f * static_cast<float>(i - 1);
+             t.LCURNT = 1;
+             t.CURSPD = 1.0f;
+             t.CURHDG = 180.0f;
+             t.DEPTH = 3.472269e37f;
+         },
+         {fatal("Water depth (page 1, item 4) is too large for the wave numbers")}},
         {"water depth infinite", [](Tpcm& t) { t.DEPTH = kInf; }, {not_finite("Water depth", 1, 4)}},
         // The report's own refusals come first, in its own words.
         {.what = "one period, the sea on", .set = [](Tpcm& t) { t.NWP = 1; }, .run_only = kPeriodTable,
