@@ -560,6 +560,9 @@ TEST_F(SpectrumParameterChecksTest, WaveWordsTheRunCannotComputeWith) {
         {"spreading power 68", 1, [] { TPCM.COSEXP = 68.0f; }, {spreading}},
         {"spreading power 67", 1, [] { TPCM.COSEXP = 67.0f; }, {}},
         {"spreading power -0.5", 1, [] { TPCM.COSEXP = -0.5f; }, {}},
+        // A sector of a whole circle still takes the spreading factor of the power; only a wider
+        // one is integrated.
+        {"spreading power -1, a sector of 360", 1, [] { TPCM.COSEXP = -1.0f; TPCM.ANGSEC = 360.0f; }, {spreading}},
         {"spreading power -1, a sector of 400", 1, [] { TPCM.COSEXP = -1.0f; TPCM.ANGSEC = 400.0f; }, {}},
         // The peaks the run centres a spectrum on a period of the table by.
         {"a swell-type sea's peak at 40 s", 1, [&] { swell_type_sea(0.1f); TPCM.SIGPD(1) = 40.0f; }, {sea_off}},
