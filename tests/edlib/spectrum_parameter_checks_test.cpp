@@ -536,6 +536,14 @@ TEST_F(SpectrumParameterChecksTest, WaveWordsTheRunCannotComputeWith) {
         {"width -1e-30", 1, [&] { swell_type_sea(-1.0e-30f); }, {width}},
         {"width 1e-9", 1, [&] { swell_type_sea(1.0e-9f); }, {spike}},
         {"width 1e-9 in feet", 0, [&] { swell_type_sea(1.0e-9f); }, {spike}},
+        // The edge of the spike, found by bisecting the floats between 1e-9 and 0.1 with these
+        // checks on this sea (every float from 100000 below the edge to 100000 above it is refused
+        // up to the edge and taken past it): 4 m at 10 s, and in feet the same float, as the sea's
+        // height and the bound of the heights scale alike.
+        {"width 2.12769208e-07", 1, [&] { swell_type_sea(2.12769208e-07f); }, {spike}},
+        {"width 2.12769223e-07", 1, [&] { swell_type_sea(2.12769223e-07f); }, {}},
+        {"width 2.12769208e-07 in feet", 0, [&] { swell_type_sea(2.12769208e-07f); }, {spike}},
+        {"width 2.12769223e-07 in feet", 0, [&] { swell_type_sea(2.12769223e-07f); }, {}},
         {"width 0.1", 1, [&] { swell_type_sea(0.1f); }, {}},
         {"width 1e30", 0, [&] { swell_type_sea(1.0e30f); }, {}},
         {"width 3e38", 1, [&] { swell_type_sea(3.0e38f); }, {}},
