@@ -433,6 +433,24 @@ const std::vector<Row>& refused_rows() {
          .heads = {fatal("Peak period (page 12, item 7) is too short to compute\n"
                          "     in this water depth (page 1, item 4).")},
          .report_only = true},
+        // The report forms the peak's frequency twice, (2 pi / T) sqrt(h / g) for the spectrum and
+        // (sqrt(h / g) 2 pi) / T for the slope, and their roundings can fall on either side of
+        // 1.8446743e19, the last frequency whose square is finite and so the last the search takes.
+        // The periods where they do were found by stepping the floats about 2 pi sqrt(h / g) /
+        // 1.8446743e19 and asking the search at both frequencies: at 0.0108804572 s in 1e34 m the
+        // spectrum's frequency has no wave number and the slope's has, at 0.108804561 s in 1e36 m
+        // the reverse. Either is refused. A sea of 1 cm keeps the slope of the first finite, so
+        // that nothing but this test stands between the report and its search.
+        {.what = "JONSWAP peak period 0.0108804572 s in 1e34 m of water, no wave number for the spectrum",
+         .set = [](Tpcm& t) { t.SWHT(1) = 0.01f; t.SIGPD(1) = 0.0108804572f; t.DEPTH = 1.0e34f; },
+         .heads = {fatal("Peak period (page 12, item 7) is too short to compute\n"
+                         "     in this water depth (page 1, item 4).")},
+         .report_only = true},
+        {.what = "JONSWAP peak period 0.108804561 s in 1e36 m of water, no wave number for the slope",
+         .set = [](Tpcm& t) { t.SIGPD(1) = 0.108804561f; t.DEPTH = 1.0e36f; },
+         .heads = {fatal("Peak period (page 12, item 7) is too short to compute\n"
+                         "     in this water depth (page 1, item 4).")},
+         .report_only = true},
         {.what = "Ochi-Hubble sea whose largest component's period is 0.002 s in 1e34 m of water",
          .set = [](Tpcm& t) { t.WAVTYP = 9; t.SWHT(2) = 4.0f; t.SIGPD(2) = 0.002f; t.DEPTH = 1.0e34f; },
          .heads = {fatal("Component peak periods (page 12, item 7) hold a period of component 2\n"
