@@ -46,8 +46,6 @@ void period_table_wave_number_findings(const Tpcm& t, std::vector<RunInputFindin
     }
 }
 
-namespace {
-
 // With a current the drift of the waves takes the wave number in the current, k h from the run's
 // search at the frequency w sqrt(h / g) and the current along the waves over sqrt(g h): in water so
 // deep that a period of the table has no such wave number (the search's bracket w h / U, or its
@@ -83,8 +81,6 @@ void current_wave_number_findings(const Tpcm& t, std::vector<RunInputFinding>& f
         found.push_back({where("Water depth", 1, 4) + " is too large for the wave numbers",
                          "     in the current (page 10, item 1) to compute."});
 }
-
-}  // namespace
 
 void wave_frequency_findings(const Tpcm& t, std::vector<RunInputFinding>& found) {
     const Real G = gravity(t.NUNTS);

@@ -142,8 +142,11 @@ std::vector<RunInputFinding> wave_report_findings(const Tpcm& t) {
     // The power of the spreading factor stands among the sea's characteristics where it is spread.
     if (t.LRANDM != 0 && t.LSPRED != 0 && characteristics_written(t)) spreading_power_findings(t, found);
     wind_speed_findings(t, found);
-    // Every period of the list becomes a wave number on the report's first page, sea or no sea.
+    // Every period of the list becomes a wave number on the report's first page, sea or no sea, at
+    // the water depth: a depth the run refuses because its wave numbers in the current leave single
+    // precision is refused here too, so that no report stands for a case the run will not take.
     period_table_wave_number_findings(t, found);
+    current_wave_number_findings(t, found);
     characteristic_peak_findings(t, found);
     regular_wave_choice_findings(t, found);
     sea_and_swell_choice_findings(t, found);

@@ -17,10 +17,10 @@ struct Tpcm;
 // as far as each is on (their switches and spectrum types, the heights and periods they take, the
 // words of their pages, their spectrum parameters, "WAVSPEC.txt" where they read it), about the
 // table of wave periods as their spectra take it (with one of them on, from two periods on: with
-// fewer the report has its own rule), and about the periods that have no wave number (every period
-// of the list becomes one), in the order the checks before the run give them. The second swell is
-// not part of the report. Reads the case and the spectrum file; the records the checks use as
-// scratch are put back.
+// fewer the report has its own rule), about the periods that have no wave number (every period of
+// the list becomes one), and about a water depth at which they have none in the current, in the
+// order the checks before the run give them. The second swell is not part of the report. Reads the
+// case and the spectrum file; the records the checks use as scratch are put back.
 std::vector<RunInputFinding> wave_report_findings(const Tpcm& T);
 
 }  // namespace brevant

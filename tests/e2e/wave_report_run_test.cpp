@@ -6,6 +6,7 @@
 #include <regex>
 #include <string>
 
+#include "e2e/reference/reference_cases.h"
 #include "e2e_support.h"
 #include "test_support.h"
 
@@ -101,6 +102,66 @@ void expect_refused_as_the_run_refuses(const RefusedEdits& c) {
     }
     // No other finding than these.
     EXPECT_EQ(count_of(shown, " ++>"), c.findings.size()) << shown;
+}
+
+// The reference ship in its current of 1 knot, its water depth one float on either side of the
+// depth beyond which its shortest period (3 s) has no wave number in the current, in metres and in
+// feet. Beyond it, item 6 refuses the depth with the run's own finding: no report is written, an
+// earlier one stays whole, and the page comes back; the silent run is refused with that finding.
+// At the float below it, item 6 writes its report, every field finite, and the run runs.
+TEST(WaveReportRun, AWaterDepthTooLargeForTheWaveNumbersInTheCurrentIsRefusedAsTheRunRefusesIt) {
+    struct Case {
+        reference::Units units;
+        float depth;  // word 446, m or ft
+        bool refused;
+    };
+    const Case cases[] = {
+        {reference::Units::metric, 3.47226892e37f, true},
+        {reference::Units::metric, 3.4722687e37f, false},
+        {reference::Units::english, 1.0583552e37f, true},
+        {reference::Units::english, 1.05835515e37f, false},
+    };
+    const std::string finding = " ++> Fatal Warning: Water depth (page 1, item 4) is too large for the wave numbers\n"
+                                "     in the current (page 10, item 1) to compute.\n";
+    const std::string earlier = " an earlier, whole wave report\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.depth) + (c.units == reference::Units::english ? " ft" : " m"));
+        testing::ScratchDir dir;
+        reference::write_reference_ship({.units = c.units});
+        edit_on_disk({{446, real_word(c.depth)}});
+        put_file("WAVEOUT.stxt", earlier);
+        // Item 6, Return at its pause where it refuses, then item 2 leaves the case untouched.
+        const ProgramResult item6 = run_brevant(c.refused ? "M\nL\n6\n\n2\n" : "M\nL\n6\n2\n", 60);
+        EXPECT_EQ(item6.status, 0) << item6.err;
+        const auto page = item6.out.find("Page 17: End of Session");
+        ASSERT_NE(page, std::string::npos) << item6.out;
+        const std::string shown = item6.out.substr(page);
+        EXPECT_FALSE(std::filesystem::exists("WAVEOUT.stxt.brvtmp"));
+        if (c.refused) {
+            EXPECT_NE(shown.find("\n" + finding), std::string::npos) << shown;
+            EXPECT_EQ(count_of(shown, " ++>"), 1u) << shown;
+            EXPECT_NE(shown.find("Page 17: End of Session", shown.find(finding)), std::string::npos) << shown;
+            EXPECT_TRUE(file_bytes("WAVEOUT.stxt") == earlier) << "the earlier report was not kept whole";
+        } else {
+            EXPECT_EQ(shown.find(" ++>"), std::string::npos) << shown;
+            const std::string report = file_bytes("WAVEOUT.stxt");
+            EXPECT_NE(report.find("REGULAR WAVE KINEMATICS SUMMARY"), std::string::npos);
+            EXPECT_EQ(testing::non_finite_words(report), 0);
+        }
+
+        // "E" at the title, Return past the warnings, 4: the silent run.
+        const ProgramResult run = run_brevant("E\n\n4\n", 60);
+        const std::string diagnostics = file_bytes("Diagnostics.stxt");
+        if (c.refused) {
+            EXPECT_EQ(run.status, 1);
+            EXPECT_NE(diagnostics.find("\n" + finding), std::string::npos) << diagnostics;
+            EXPECT_FALSE(std::filesystem::exists("BREVOUT.stxt"));
+        } else {
+            EXPECT_EQ(run.status, 0) << diagnostics;
+            ASSERT_TRUE(std::filesystem::exists("BREVOUT.stxt"));
+            EXPECT_EQ(testing::non_finite_words(file_bytes("BREVOUT.stxt")), 0);
+        }
+    }
 }
 
 // The sample ship's sea made a General JONSWAP with gamma 3.3 and its sigmas left at 0 wrote a

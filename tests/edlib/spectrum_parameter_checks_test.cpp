@@ -536,6 +536,14 @@ TEST_F(SpectrumParameterChecksTest, WaveWordsTheRunCannotComputeWith) {
         {"width -1e-30", 1, [&] { swell_type_sea(-1.0e-30f); }, {width}},
         {"width 1e-9", 1, [&] { swell_type_sea(1.0e-9f); }, {spike}},
         {"width 1e-9 in feet", 0, [&] { swell_type_sea(1.0e-9f); }, {spike}},
+        // The edge of the spike, found by bisecting the floats between 1e-9 and 0.1 with these
+        // checks on this sea (every float from 100000 below the edge to 100000 above it is refused
+        // up to the edge and taken past it): 4 m at 10 s, and in feet the same float, as the sea's
+        // height and the bound of the heights scale alike.
+        {"width 2.12769208e-07", 1, [&] { swell_type_sea(2.12769208e-07f); }, {spike}},
+        {"width 2.12769223e-07", 1, [&] { swell_type_sea(2.12769223e-07f); }, {}},
+        {"width 2.12769208e-07 in feet", 0, [&] { swell_type_sea(2.12769208e-07f); }, {spike}},
+        {"width 2.12769223e-07 in feet", 0, [&] { swell_type_sea(2.12769223e-07f); }, {}},
         {"width 0.1", 1, [&] { swell_type_sea(0.1f); }, {}},
         {"width 1e30", 0, [&] { swell_type_sea(1.0e30f); }, {}},
         {"width 3e38", 1, [&] { swell_type_sea(3.0e38f); }, {}},
@@ -560,6 +568,9 @@ TEST_F(SpectrumParameterChecksTest, WaveWordsTheRunCannotComputeWith) {
         {"spreading power 68", 1, [] { TPCM.COSEXP = 68.0f; }, {spreading}},
         {"spreading power 67", 1, [] { TPCM.COSEXP = 67.0f; }, {}},
         {"spreading power -0.5", 1, [] { TPCM.COSEXP = -0.5f; }, {}},
+        // A sector of a whole circle still takes the spreading factor of the power; only a wider
+        // one is integrated.
+        {"spreading power -1, a sector of 360", 1, [] { TPCM.COSEXP = -1.0f; TPCM.ANGSEC = 360.0f; }, {spreading}},
         {"spreading power -1, a sector of 400", 1, [] { TPCM.COSEXP = -1.0f; TPCM.ANGSEC = 400.0f; }, {}},
         // The peaks the run centres a spectrum on a period of the table by.
         {"a swell-type sea's peak at 40 s", 1, [&] { swell_type_sea(0.1f); TPCM.SIGPD(1) = 40.0f; }, {sea_off}},

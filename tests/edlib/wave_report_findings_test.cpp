@@ -433,6 +433,24 @@ const std::vector<Row>& refused_rows() {
          .heads = {fatal("Peak period (page 12, item 7) is too short to compute\n"
                          "     in this water depth (page 1, item 4).")},
          .report_only = true},
+        // The report forms the peak's frequency twice, (2 pi / T) sqrt(h / g) for the spectrum and
+        // (sqrt(h / g) 2 pi) / T for the slope, and their roundings can fall on either side of
+        // 1.8446743e19, the last frequency whose square is finite and so the last the search takes.
+        // The periods where they do were found by stepping the floats about 2 pi sqrt(h / g) /
+        // 1.8446743e19 and asking the search at both frequencies: at 0.0108804572 s in 1e34 m the
+        // spectrum's frequency has no wave number and the slope's has, at 0.108804561 s in 1e36 m
+        // the reverse. Either is refused. A sea of 1 cm keeps the slope of the first finite, so
+        // that nothing but this test stands between the report and its search.
+        {.what = "JONSWAP peak period 0.0108804572 s in 1e34 m of water, no wave number for the spectrum",
+         .set = [](Tpcm& t) { t.SWHT(1) = 0.01f; t.SIGPD(1) = 0.0108804572f; t.DEPTH = 1.0e34f; },
+         .heads = {fatal("Peak period (page 12, item 7) is too short to compute\n"
+                         "     in this water depth (page 1, item 4).")},
+         .report_only = true},
+        {.what = "JONSWAP peak period 0.108804561 s in 1e36 m of water, no wave number for the slope",
+         .set = [](Tpcm& t) { t.SIGPD(1) = 0.108804561f; t.DEPTH = 1.0e36f; },
+         .heads = {fatal("Peak period (page 12, item 7) is too short to compute\n"
+                         "     in this water depth (page 1, item 4).")},
+         .report_only = true},
         {.what = "Ochi-Hubble sea whose largest component's period is 0.002 s in 1e34 m of water",
          .set = [](Tpcm& t) { t.WAVTYP = 9; t.SWHT(2) = 4.0f; t.SIGPD(2) = 0.002f; t.DEPTH = 1.0e34f; },
          .heads = {fatal("Component peak periods (page 12, item 7) hold a period of component 2\n"
@@ -467,6 +485,14 @@ const std::vector<Row>& refused_rows() {
          .report_only = true},
         // The water depth, at which every wave number is computed.
         {"water depth 1.4e-45, below the draft", [](Tpcm& t) { t.DEPTH = 1.4e-45f; }, {kDraftDepth}},
+        {"water depth 3.472269e37 m, too deep for the wave numbers of 3 s in a current of 1 knot", [](Tpcm& t) {
+             for (int i = 1; i <= 100; ++i) t.T(i) = 3.0f + 0.5f * static_cast<float>(i - 1);
+             t.LCURNT = 1;
+             t.CURSPD = 1.0f;
+             t.CURHDG = 180.0f;
+             t.DEPTH = 3.472269e37f;
+         },
+         {fatal("Water depth (page 1, item 4) is too large for the wave numbers")}},
         {"water depth infinite", [](Tpcm& t) { t.DEPTH = kInf; }, {not_finite("Water depth", 1, 4)}},
         // The report's own refusals come first, in its own words.
         {.what = "one period, the sea on", .set = [](Tpcm& t) { t.NWP = 1; }, .run_only = kPeriodTable,
@@ -524,44 +550,73 @@ TEST_F(WaveReportFindings, ItemSixRefusesEverySeaAndSwellTheRunRefusesWithTheSam
 // periods 5 to 19.5 s, 6.1657e-44 m and 2.0179e-43 ft (and 7e-45 m, the shallowest such depth) are
 // refused by the checks and by item 6 alike; the next depth up, in either unit, and 5.6e-45 m, where
 // the depth over g is 0 and the search ends at once, are not, and the run's own search, answered on
-// at each of its questions, ends there.
+// at each of its questions, ends there. A TMA second swell (the first of the swell type) is the
+// run's alone, and only while its switch is on: item 6 never computes it.
 TEST_F(WaveReportFindings, TheDepthIsRefusedWhereTheTmaDepthFactorsSearchCannotEnd) {
+    enum class Tma { sea, swell, second_swell, second_swell_off };
+    const char* const names[] = {"sea", "swell", "second swell", "second swell, switched off"};
     struct Case {
         Int NUNTS;
         Real depth;
-        bool sea;  // else the swell
-        bool refused;
+        Tma tma;
+        bool refused;    // by the checks before the run
+        bool by_item_6;  // by item 6
     };
     const Case cases[] = {
-        {1, 7.00649232e-45f, true, true},   {1, 6.16571324e-44f, true, true},  {1, 6.16571324e-44f, false, true},
-        {0, 2.01786979e-43f, false, true},  {0, 2.01786979e-43f, true, true},  {1, 5.60519386e-45f, true, false},
-        {1, 6.30584309e-44f, true, false},  {1, 6.30584309e-44f, false, false}, {0, 2.03188277e-43f, true, false},
-        {0, 2.03188277e-43f, false, false}, {1, 100.0f, true, false},           {0, 328.0f, false, false},
+        {1, 7.00649232e-45f, Tma::sea, true, true},
+        {1, 6.16571324e-44f, Tma::sea, true, true},
+        {1, 6.16571324e-44f, Tma::swell, true, true},
+        {0, 2.01786979e-43f, Tma::swell, true, true},
+        {0, 2.01786979e-43f, Tma::sea, true, true},
+        {1, 5.60519386e-45f, Tma::sea, false, false},
+        {1, 6.30584309e-44f, Tma::sea, false, false},
+        {1, 6.30584309e-44f, Tma::swell, false, false},
+        {0, 2.03188277e-43f, Tma::sea, false, false},
+        {0, 2.03188277e-43f, Tma::swell, false, false},
+        {1, 100.0f, Tma::sea, false, false},
+        {0, 328.0f, Tma::swell, false, false},
+        {1, 1.0e-44f, Tma::second_swell, true, false},
+        {0, 1.0e-43f, Tma::second_swell, true, false},
+        {1, 1.0e-44f, Tma::second_swell_off, false, false},
     };
     for (const Case& c : cases) {
+        const bool sea = c.tma == Tma::sea;
         SCOPED_TRACE(std::string(c.NUNTS == 0 ? "feet " : "metres ") + std::to_string(c.depth / std::numeric_limits<Real>::denorm_min()) + " x 1.4e-45, " +
-                     (c.sea ? "sea" : "swell"));
+                     names[static_cast<int>(c.tma)]);
         waves_the_checks_take();
         Tpcm& t = TPCM;
         t.NUNTS = c.NUNTS;
         t.DRAFT = -1.0f;
         t.DEPTH = c.depth;
-        if (c.sea) jonswap_sea(t, 10, 3.3f, 0.07f, 0.09f);
-        else jonswap_swell(t, 10, 3.3f, 0.07f, 0.09f);
-        const std::string head = kTmaDepth(c.sea ? "of the sea (page 12, item 2)" : "of the swell (page 13, item 2)");
+        if (sea) {
+            jonswap_sea(t, 10, 3.3f, 0.07f, 0.09f);
+        } else if (c.tma == Tma::swell) {
+            jonswap_swell(t, 10, 3.3f, 0.07f, 0.09f);
+        } else {
+            t.LSWEL2 = c.tma == Tma::second_swell ? 1 : 0;
+            t.SWLTYP2 = 10;
+            t.SWELHT2 = 1.0f;
+            t.SWELPD2 = 8.0f;
+            t.SWLHDG2 = 180.0f;
+            t.JONGAM_SWL2 = 3.3f;
+            t.JONPL_SWL2 = 0.07f;
+            t.JONPG_SWL2 = 0.09f;
+        }
+        const std::string head = kTmaDepth(sea ? "of the sea (page 12, item 2)" : "of the swell (page 13, item 2)");
         bool found = false;
         for (const RunInputFinding& f : wave_report_findings(t))
             if (!f.empty() && (f[0] + "\n" + (f.size() > 1 ? f[1] : "")) == head) found = true;
-        EXPECT_EQ(found, c.refused);
+        EXPECT_EQ(found, c.by_item_6);
         EXPECT_EQ(run_checks().find(head) != std::string::npos, c.refused);
-        if (c.refused) continue;
+        // The second swell's depths are those where the search cannot end.
+        if (c.refused || c.tma == Tma::second_swell_off) continue;
         // The run's search, Return at each question, ends with every density a number.
         set_wave_grid(t.T.data(), t.NWP, t.NUNTS);
         clear_captured(SCREEN_UNIT);
         answers(std::string(40, '\n'));
         Real PSD[100] = {};
         Real height = 3.0f, period = 10.0f, wpk = 0.0f, kpk = 0.0f;
-        ASSERT_NO_THROW(WVSPEC(kTmaShallowWater, PSD, height, period, wpk, kpk, c.sea ? 0 : 1));
+        ASSERT_NO_THROW(WVSPEC(kTmaShallowWater, PSD, height, period, wpk, kpk, sea ? 0 : 1));
         EXPECT_EQ(screen().find("convergence failure"), std::string::npos) << screen();
         EXPECT_LE(testing::count_of(screen(), "bounds failure"), 10u) << screen();
     }
