@@ -228,8 +228,12 @@ TEST(CaseAsLoadedRun, MemberHullWhoseChecksComputeASlenderBrace) {
 
 // A file of this program that the start asks nothing about is in this program's form already: what
 // the start stamps on it (the writer's year, a version within 0.001 of this one, a length word of
-// fewer words than the file holds) is the case as loaded. Unchanged, it leaves without the loss
-// warning, a save writes nothing, and a run saves nothing.
+// fewer words than the file holds) is the case as loaded, and so are the run-mode words another
+// program or session left in it (word 6, the run mode of the session that saved it, which every save
+// sets to this session's; word 7, the run mode of the session that loaded it, which a modifying start
+// sets to this session's). Unchanged, it leaves without the loss warning, a save writes nothing, and
+// a run saves nothing. A real edit still warns, and its save writes the case as this program writes
+// it: the sample as it was made, with the edit.
 TEST(CaseAsLoadedRun, AFileTheStartAsksNothingAboutIsNotSavedUnchanged) {
     struct Kind {
         const char* what;
@@ -240,6 +244,13 @@ TEST(CaseAsLoadedRun, AFileTheStartAsksNothingAboutIsNotSavedUnchanged) {
         {"written by a program of another year", {{112, 2019u}}},
         {"a version within the tolerance of this one", {{217, real_word(6.8009f)}}},
         {"a length word of fewer words than the file holds", {{1, 4000u}}},
+        {"loaded by a session of run mode 2", {{7, 2u}}},
+        {"saved by a session of run mode 9", {{6, 9u}}},
+        {"saved and loaded by silent sessions", {{6, 3u}, {7, 3u}}},
+        {"run mode words of another program, all bits set", {{6, 0xFFFFFFFFu}, {7, 0x80000000u}}},
+        // Every load sets MAXPRM to 1: with the run-mode word differing from what the session
+        // stores, that setting still belongs to the case as loaded.
+        {"loaded by a session of run mode 2, a setting every load forces held otherwise", {{7, 2u}, {30, 4u}}},
     };
     const Row rows[] = {
         {"leave", "M\nL\n2\n", End::Left},
@@ -247,7 +258,13 @@ TEST(CaseAsLoadedRun, AFileTheStartAsksNothingAboutIsNotSavedUnchanged) {
         {"run", "M\nL\n3\n", End::Ran},
         {"E on a page", "M\nE\n", End::Ran},
         {"E at the title", "E\n", End::Ran},
+        {"an edit, leave", "M\n" + kEditDepth + "L\n2\n\n", End::EditWarned},
+        {"an edit, save", "M\n" + kEditDepth + "L\n1\n", End::EditSaved},
     };
+    testing::ScratchDir made;
+    copy_sample();
+    WordFile sample_with_edit("BREVDAT");
+    sample_with_edit.set_real(DEPTH, 777.0f);
     for (const Kind& k : kinds) {
         for (const Row& row : rows) {
             SCOPED_TRACE(::testing::Message() << k.what << ", " << row.what);
@@ -257,6 +274,9 @@ TEST(CaseAsLoadedRun, AFileTheStartAsksNothingAboutIsNotSavedUnchanged) {
             const Outcome o = run_on_case(row.answers);
             EXPECT_EQ(o.r.out.find(" >>> Input File Characteristics <<< "), std::string::npos);
             expect_outcome(row, o);
+            if (row.end == End::EditSaved) {
+                EXPECT_EQ(words_that_differ(sample_with_edit.raw(), file_bytes("BREVDAT")), std::set<int>{});
+            }
         }
     }
 }

@@ -187,6 +187,9 @@ TEST_F(LoaderTest, ExecuteLeavesTheStampsAsRead) {
     EXPECT_EQ(TPCM.SIMTYP, 16);
     EXPECT_EQ(TPCM.NTOGO, 4975);
     EXPECT_EQ(TPCM.SRCDAT, 2);
+    // The run mode another session left in the file is part of the case as loaded: the copy holds it
+    // as this session's save stores it.
+    EXPECT_EQ(copies->IOBUF(6), 0);
     EXPECT_FALSE(report_exists());
 }
 
@@ -1202,12 +1205,14 @@ TEST_F(LoaderTest, SessionWordsOfTheFileAreCleared) {
         EXPECT_EQ(TPCM.IPAG, 0);
         EXPECT_EQ(TPCM.LCOPY, 0);
         for (int k : {700, 701, 702}) EXPECT_EQ(copies->IOBUF(k), 0) << "word " << k;
-        // Every other word of the copy is the file as read, but for what the start stamps on a file
-        // it asked nothing about (the run mode SRCDAT, the batch flag IBATCH): the case as loaded.
+        // Every other word of the copy is the file as read, but for the run mode SRCDAT, which the
+        // copy holds as this session's save stores it (0) whatever the start, and the batch flag
+        // IBATCH that a modifying start stamps on a file it asked nothing about.
         for (int k = 1; k <= 699; ++k) {
-            const bool stamped = c.lback == 0 && (k == 6 || k == 14);
-            const std::uint32_t expected =
+            const bool stamped = c.lback == 0 && k == 14;
+            std::uint32_t expected =
                 stamped ? static_cast<std::uint32_t>(image_word(TPCM, k)) : w[static_cast<std::size_t>(k - 1)];
+            if (k == 6) expected = 0u;
             ASSERT_EQ(static_cast<std::uint32_t>(copies->IOBUF(k)), expected) << k;
         }
     }
