@@ -733,7 +733,13 @@ void IOINIT(std::string_view NAME, std::string_view /*DATE*/, LoadCopies& COPIES
     // in it (the year, a version within the tolerance, the run mode, a length word) is the case as
     // loaded, so a case nobody changes leaves without the loss warning and its save writes nothing.
     if (ANSWER == 'M' && !brought_to_form) copy_case_as_loaded(P, NTOGOQ, COPIES.IOBUF);
-    if (ANSWER == 'M') run_mode_words_as_stored(COPIES.IOBUF, P, LEASTQ);
+    if (ANSWER == 'M') {
+        run_mode_words_as_stored(COPIES.IOBUF, P, LEASTQ);
+        // The batch mode is recorded in the case, and a batch session counts as an edit of it: the
+        // copy holds the mode word as every other start stamps it, whatever the file held, so that
+        // a file of answers meets the same questions (the loss warning) on every case.
+        COPIES.IOBUF(14) = 0;  // IBATCH
+    }
 }
 
 }  // namespace brevant

@@ -281,5 +281,62 @@ TEST(CaseAsLoadedRun, AFileTheStartAsksNothingAboutIsNotSavedUnchanged) {
     }
 }
 
+// A session started with "B" records its mode in the case (word 14, IBATCH), and counts as an edit
+// whatever the file held there, so that a file of answers meets the same questions on every case:
+// leaving warns of the loss, a save writes the case with the mode recorded, and so does the save of
+// a run or a silent run. "M" with the same answers on the same files changes nothing: its own stamp of the
+// mode is part of the case as loaded.
+TEST(CaseAsLoadedRun, ABatchStartCountsAsAnEdit) {
+    constexpr int IBATCH = 14;
+    enum class Ends { Leave, Save, Run, SilentRun };
+    struct BatchRow {
+        const char* what;
+        std::string answers;
+        Ends ends;
+        std::uint32_t ibatch_on_disk;
+        bool edit;  // whether the session counts as an edit
+    };
+    const BatchRow rows[] = {
+        {"B, save", "B\nL\n1\n", Ends::Save, 0u, true},
+        {"B, leave", "B\nL\n2\n\n", Ends::Leave, 0u, true},
+        {"B, silent run", "B\nL\n4\n", Ends::SilentRun, 0u, true},
+        {"B, run", "B\nL\n3\n", Ends::Run, 0u, true},
+        {"B, E on a page", "B\nE\n", Ends::Run, 0u, true},
+        {"B on a case saved by B, save", "B\nL\n1\n", Ends::Save, 1u, true},
+        {"B on a case saved by B, leave", "B\nL\n2\n\n", Ends::Leave, 1u, true},
+        {"M, save", "M\nL\n1\n", Ends::Save, 0u, false},
+        {"M, leave", "M\nL\n2\n\n", Ends::Leave, 0u, false},
+        {"M, silent run", "M\nL\n4\n", Ends::SilentRun, 0u, false},
+        {"M, run", "M\nL\n3\n", Ends::Run, 0u, false},
+        {"M on a case saved by B, save", "M\nL\n1\n", Ends::Save, 1u, false},
+        {"M on a case saved by B, leave", "M\nL\n2\n\n", Ends::Leave, 1u, false},
+    };
+    for (const BatchRow& c : rows) {
+        SCOPED_TRACE(c.what);
+        testing::ScratchDir dir;
+        copy_sample();
+        edit_on_disk({{IBATCH, c.ibatch_on_disk}});
+        const Outcome o = run_on_case(c.answers);
+        EXPECT_EQ(o.r.status, 0) << o.r.err;
+        EXPECT_EQ(o.r.err, "");
+        EXPECT_EQ(count_of(o.r.out, kLossWarning), c.ends == Ends::Leave && c.edit ? 1u : 0u) << o.r.out;
+        EXPECT_EQ(file_bytes("LOWDAT"), o.coefficients);
+        Files files{"BREVDAT", "LOWDAT"};
+        if (c.ends == Ends::Run) files = {"BREVDAT", "BREVIN.stxt", "BREVOUT.stxt", "LOWDAT"};
+        if (c.ends == Ends::SilentRun) files = {"BREVDAT", "BREVIN.stxt", "BREVOUT.stxt", "Diagnostics.stxt", "LOWDAT"};
+        const bool saved = c.edit && c.ends != Ends::Leave;
+        if (saved) files.insert(files.begin(), "BREVBAK");
+        EXPECT_EQ(files_here(), files);
+        // The file as it was is the back-up; the case saved is that file with the mode recorded.
+        if (saved) {
+            EXPECT_TRUE(file_bytes("BREVBAK") == o.data) << "the back-up is not the file as it was";
+        }
+        std::set<int> changed;
+        if (saved && c.ibatch_on_disk != 1u) changed.insert(IBATCH);
+        EXPECT_EQ(words_that_differ(o.data, file_bytes("BREVDAT")), changed);
+        EXPECT_EQ(WordFile("BREVDAT").integer(IBATCH), saved ? 1 : static_cast<std::int32_t>(c.ibatch_on_disk));
+    }
+}
+
 }  // namespace
 }  // namespace brevant::e2e

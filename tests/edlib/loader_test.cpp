@@ -220,6 +220,7 @@ TEST_F(LoaderTest, BatchModifyIsModifyWithTheBatchFlag) {
     EXPECT_EQ(ANSWER, 'M');
     EXPECT_EQ(JMPLOC, 0);
     EXPECT_EQ(TPCM.IBATCH, 1);
+    EXPECT_EQ(copies->IOBUF(14), 0);  // the mode recorded is an edit of the case
 }
 
 TEST_F(LoaderTest, MissingDataFileStopsModifyAndExecute) {
@@ -1206,13 +1207,10 @@ TEST_F(LoaderTest, SessionWordsOfTheFileAreCleared) {
         EXPECT_EQ(TPCM.LCOPY, 0);
         for (int k : {700, 701, 702}) EXPECT_EQ(copies->IOBUF(k), 0) << "word " << k;
         // Every other word of the copy is the file as read, but for the run mode SRCDAT, which the
-        // copy holds as this session's save stores it (0) whatever the start, and the batch flag
-        // IBATCH that a modifying start stamps on a file it asked nothing about.
+        // copy holds as this session's save stores it (0) whatever the start; the batch flag is
+        // held as the file has it (0), which is what a start other than "B" stamps.
         for (int k = 1; k <= 699; ++k) {
-            const bool stamped = c.lback == 0 && k == 14;
-            std::uint32_t expected =
-                stamped ? static_cast<std::uint32_t>(image_word(TPCM, k)) : w[static_cast<std::size_t>(k - 1)];
-            if (k == 6) expected = 0u;
+            const std::uint32_t expected = k == 6 ? 0u : w[static_cast<std::size_t>(k - 1)];
             ASSERT_EQ(static_cast<std::uint32_t>(copies->IOBUF(k)), expected) << k;
         }
     }
