@@ -11,15 +11,21 @@ namespace brevant {
 namespace {
 
 // The data image's words 1..NTOGOQ as the copies hold them: the editor's session words (LBACK,
-// IPAG, LCOPY, EDUNIT) at 0, as the end of the edit stores them.
+// IPAG, LCOPY, EDUNIT) at 0 and the run-mode words as the end of the edit stores them.
 const FArray<Int, NTOGOQ>& stored_words() {
     static FArray<Int, NTOGOQ> words;
     MOVCOM(NTOGOQ, image_bytes(static_cast<const Tpcm&>(TPCM)), word_span(words));
     for (Int k = 700; k <= 703; ++k) words(k) = 0;
+    run_mode_words_as_stored(words, TPCM, SESSION.LEASTQ);
     return words;
 }
 
 }  // namespace
+
+void run_mode_words_as_stored(FArray<Int, NTOGOQ>& WORDS, const Tpcm& IMAGE, Int LEASTQ) {
+    WORDS(6) = LEASTQ;        // SRCDAT
+    WORDS(7) = IMAGE.LEASTP;  // LEASTP
+}
 
 bool case_is_as_loaded() {
     const LoadCopies& C = SESSION.COPIES;

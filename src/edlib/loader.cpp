@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "edlib/case_as_loaded.h"
 #include "edlib/data_import.h"
 #include "edlib/data_update.h"
 #include "edlib/load_model_flags.h"
@@ -700,6 +701,7 @@ void IOINIT(std::string_view NAME, std::string_view /*DATE*/, LoadCopies& COPIES
     if (ANSWER == 'E') {
         P.LBACK = NAV_EXECUTE;
         JMPLOC = kJumpExecute;
+        run_mode_words_as_stored(COPIES.IOBUF, P, LEASTQ);
         return;
     }
 
@@ -731,6 +733,13 @@ void IOINIT(std::string_view NAME, std::string_view /*DATE*/, LoadCopies& COPIES
     // in it (the year, a version within the tolerance, the run mode, a length word) is the case as
     // loaded, so a case nobody changes leaves without the loss warning and its save writes nothing.
     if (ANSWER == 'M' && !brought_to_form) copy_case_as_loaded(P, NTOGOQ, COPIES.IOBUF);
+    if (ANSWER == 'M') {
+        run_mode_words_as_stored(COPIES.IOBUF, P, LEASTQ);
+        // The batch mode is recorded in the case, and a batch session counts as an edit of it: the
+        // copy holds the mode word as every other start stamps it, whatever the file held, so that
+        // a file of answers meets the same questions (the loss warning) on every case.
+        COPIES.IOBUF(14) = 0;  // IBATCH
+    }
 }
 
 }  // namespace brevant

@@ -228,8 +228,12 @@ TEST(CaseAsLoadedRun, MemberHullWhoseChecksComputeASlenderBrace) {
 
 // A file of this program that the start asks nothing about is in this program's form already: what
 // the start stamps on it (the writer's year, a version within 0.001 of this one, a length word of
-// fewer words than the file holds) is the case as loaded. Unchanged, it leaves without the loss
-// warning, a save writes nothing, and a run saves nothing.
+// fewer words than the file holds) is the case as loaded, and so are the run-mode words another
+// program or session left in it (word 6, the run mode of the session that saved it, which every save
+// sets to this session's; word 7, the run mode of the session that loaded it, which a modifying start
+// sets to this session's). Unchanged, it leaves without the loss warning, a save writes nothing, and
+// a run saves nothing. A real edit still warns, and its save writes the case as this program writes
+// it: the sample as it was made, with the edit.
 TEST(CaseAsLoadedRun, AFileTheStartAsksNothingAboutIsNotSavedUnchanged) {
     struct Kind {
         const char* what;
@@ -240,6 +244,13 @@ TEST(CaseAsLoadedRun, AFileTheStartAsksNothingAboutIsNotSavedUnchanged) {
         {"written by a program of another year", {{112, 2019u}}},
         {"a version within the tolerance of this one", {{217, real_word(6.8009f)}}},
         {"a length word of fewer words than the file holds", {{1, 4000u}}},
+        {"loaded by a session of run mode 2", {{7, 2u}}},
+        {"saved by a session of run mode 9", {{6, 9u}}},
+        {"saved and loaded by silent sessions", {{6, 3u}, {7, 3u}}},
+        {"run mode words of another program, all bits set", {{6, 0xFFFFFFFFu}, {7, 0x80000000u}}},
+        // Every load sets MAXPRM to 1: with the run-mode word differing from what the session
+        // stores, that setting still belongs to the case as loaded.
+        {"loaded by a session of run mode 2, a setting every load forces held otherwise", {{7, 2u}, {30, 4u}}},
     };
     const Row rows[] = {
         {"leave", "M\nL\n2\n", End::Left},
@@ -247,7 +258,13 @@ TEST(CaseAsLoadedRun, AFileTheStartAsksNothingAboutIsNotSavedUnchanged) {
         {"run", "M\nL\n3\n", End::Ran},
         {"E on a page", "M\nE\n", End::Ran},
         {"E at the title", "E\n", End::Ran},
+        {"an edit, leave", "M\n" + kEditDepth + "L\n2\n\n", End::EditWarned},
+        {"an edit, save", "M\n" + kEditDepth + "L\n1\n", End::EditSaved},
     };
+    testing::ScratchDir made;
+    copy_sample();
+    WordFile sample_with_edit("BREVDAT");
+    sample_with_edit.set_real(DEPTH, 777.0f);
     for (const Kind& k : kinds) {
         for (const Row& row : rows) {
             SCOPED_TRACE(::testing::Message() << k.what << ", " << row.what);
@@ -257,7 +274,67 @@ TEST(CaseAsLoadedRun, AFileTheStartAsksNothingAboutIsNotSavedUnchanged) {
             const Outcome o = run_on_case(row.answers);
             EXPECT_EQ(o.r.out.find(" >>> Input File Characteristics <<< "), std::string::npos);
             expect_outcome(row, o);
+            if (row.end == End::EditSaved) {
+                EXPECT_EQ(words_that_differ(sample_with_edit.raw(), file_bytes("BREVDAT")), std::set<int>{});
+            }
         }
+    }
+}
+
+// A session started with "B" records its mode in the case (word 14, IBATCH), and counts as an edit
+// whatever the file held there, so that a file of answers meets the same questions on every case:
+// leaving warns of the loss, a save writes the case with the mode recorded, and so does the save of
+// a run or a silent run. "M" with the same answers on the same files changes nothing: its own stamp of the
+// mode is part of the case as loaded.
+TEST(CaseAsLoadedRun, ABatchStartCountsAsAnEdit) {
+    constexpr int IBATCH = 14;
+    enum class Ends { Leave, Save, Run, SilentRun };
+    struct BatchRow {
+        const char* what;
+        std::string answers;
+        Ends ends;
+        std::uint32_t ibatch_on_disk;
+        bool edit;  // whether the session counts as an edit
+    };
+    const BatchRow rows[] = {
+        {"B, save", "B\nL\n1\n", Ends::Save, 0u, true},
+        {"B, leave", "B\nL\n2\n\n", Ends::Leave, 0u, true},
+        {"B, silent run", "B\nL\n4\n", Ends::SilentRun, 0u, true},
+        {"B, run", "B\nL\n3\n", Ends::Run, 0u, true},
+        {"B, E on a page", "B\nE\n", Ends::Run, 0u, true},
+        {"B on a case saved by B, save", "B\nL\n1\n", Ends::Save, 1u, true},
+        {"B on a case saved by B, leave", "B\nL\n2\n\n", Ends::Leave, 1u, true},
+        {"M, save", "M\nL\n1\n", Ends::Save, 0u, false},
+        {"M, leave", "M\nL\n2\n\n", Ends::Leave, 0u, false},
+        {"M, silent run", "M\nL\n4\n", Ends::SilentRun, 0u, false},
+        {"M, run", "M\nL\n3\n", Ends::Run, 0u, false},
+        {"M on a case saved by B, save", "M\nL\n1\n", Ends::Save, 1u, false},
+        {"M on a case saved by B, leave", "M\nL\n2\n\n", Ends::Leave, 1u, false},
+    };
+    for (const BatchRow& c : rows) {
+        SCOPED_TRACE(c.what);
+        testing::ScratchDir dir;
+        copy_sample();
+        edit_on_disk({{IBATCH, c.ibatch_on_disk}});
+        const Outcome o = run_on_case(c.answers);
+        EXPECT_EQ(o.r.status, 0) << o.r.err;
+        EXPECT_EQ(o.r.err, "");
+        EXPECT_EQ(count_of(o.r.out, kLossWarning), c.ends == Ends::Leave && c.edit ? 1u : 0u) << o.r.out;
+        EXPECT_EQ(file_bytes("LOWDAT"), o.coefficients);
+        Files files{"BREVDAT", "LOWDAT"};
+        if (c.ends == Ends::Run) files = {"BREVDAT", "BREVIN.stxt", "BREVOUT.stxt", "LOWDAT"};
+        if (c.ends == Ends::SilentRun) files = {"BREVDAT", "BREVIN.stxt", "BREVOUT.stxt", "Diagnostics.stxt", "LOWDAT"};
+        const bool saved = c.edit && c.ends != Ends::Leave;
+        if (saved) files.insert(files.begin(), "BREVBAK");
+        EXPECT_EQ(files_here(), files);
+        // The file as it was is the back-up; the case saved is that file with the mode recorded.
+        if (saved) {
+            EXPECT_TRUE(file_bytes("BREVBAK") == o.data) << "the back-up is not the file as it was";
+        }
+        std::set<int> changed;
+        if (saved && c.ibatch_on_disk != 1u) changed.insert(IBATCH);
+        EXPECT_EQ(words_that_differ(o.data, file_bytes("BREVDAT")), changed);
+        EXPECT_EQ(WordFile("BREVDAT").integer(IBATCH), saved ? 1 : static_cast<std::int32_t>(c.ibatch_on_disk));
     }
 }
 

@@ -65,6 +65,18 @@ TEST_F(CaseAsLoadedTest, TheSessionWordsAreNoChangeOfTheCase) {
     EXPECT_FALSE(case_is_as_loaded());
 }
 
+// SRCDAT holds, during a modifying session, the run mode of the session that loaded the file (2
+// here); the end of the edit stores this session's run mode there. That is no change of the case,
+// and a step of the editor's still moves the copies, which keep the run mode as the save stores it.
+TEST_F(CaseAsLoadedTest, TheRunModeOfTheFileIsNoChangeOfTheCase) {
+    TPCM.SRCDAT = 2;
+    EXPECT_TRUE(case_is_as_loaded());
+    set_by_the_editor([] { TPCM.MAXPRM = 4; });
+    EXPECT_TRUE(case_is_as_loaded());
+    EXPECT_EQ(SESSION.COPIES.IOBUF(30), 4);
+    EXPECT_EQ(SESSION.COPIES.IOBUF(6), SESSION.LEASTQ);
+}
+
 // A step of the editor's: what it sets becomes part of the case as loaded when nothing was changed
 // before it, and counts with the changes otherwise (the copies stay as they were).
 TEST_F(CaseAsLoadedTest, AStepMovesTheCopiesOnlyOfACaseNobodyChanged) {

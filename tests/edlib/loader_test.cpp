@@ -187,6 +187,9 @@ TEST_F(LoaderTest, ExecuteLeavesTheStampsAsRead) {
     EXPECT_EQ(TPCM.SIMTYP, 16);
     EXPECT_EQ(TPCM.NTOGO, 4975);
     EXPECT_EQ(TPCM.SRCDAT, 2);
+    // The run mode another session left in the file is part of the case as loaded: the copy holds it
+    // as this session's save stores it.
+    EXPECT_EQ(copies->IOBUF(6), 0);
     EXPECT_FALSE(report_exists());
 }
 
@@ -217,6 +220,7 @@ TEST_F(LoaderTest, BatchModifyIsModifyWithTheBatchFlag) {
     EXPECT_EQ(ANSWER, 'M');
     EXPECT_EQ(JMPLOC, 0);
     EXPECT_EQ(TPCM.IBATCH, 1);
+    EXPECT_EQ(copies->IOBUF(14), 0);  // the mode recorded is an edit of the case
 }
 
 TEST_F(LoaderTest, MissingDataFileStopsModifyAndExecute) {
@@ -1202,12 +1206,11 @@ TEST_F(LoaderTest, SessionWordsOfTheFileAreCleared) {
         EXPECT_EQ(TPCM.IPAG, 0);
         EXPECT_EQ(TPCM.LCOPY, 0);
         for (int k : {700, 701, 702}) EXPECT_EQ(copies->IOBUF(k), 0) << "word " << k;
-        // Every other word of the copy is the file as read, but for what the start stamps on a file
-        // it asked nothing about (the run mode SRCDAT, the batch flag IBATCH): the case as loaded.
+        // Every other word of the copy is the file as read, but for the run mode SRCDAT, which the
+        // copy holds as this session's save stores it (0) whatever the start; the batch flag is
+        // held as the file has it (0), which is what a start other than "B" stamps.
         for (int k = 1; k <= 699; ++k) {
-            const bool stamped = c.lback == 0 && (k == 6 || k == 14);
-            const std::uint32_t expected =
-                stamped ? static_cast<std::uint32_t>(image_word(TPCM, k)) : w[static_cast<std::size_t>(k - 1)];
+            const std::uint32_t expected = k == 6 ? 0u : w[static_cast<std::size_t>(k - 1)];
             ASSERT_EQ(static_cast<std::uint32_t>(copies->IOBUF(k)), expected) << k;
         }
     }
