@@ -533,6 +533,12 @@ TEST(StoppedSaveRun, NoProgramHoldsTheLockWhileItWaitsForAnAnswer) {
 // The line of a save that finds the lock of its folder held.
 const char* const kSaveWaits = " >>> Another program holds the lock of this folder: the case is saved once it lets go.\n";
 
+// Whether a piped program's screen OUT ends asking for a selection on the End of Session page.
+bool waits_on_end_of_session(const std::string& out) {
+    return out.find("End of Session") != std::string::npos &&
+           out.ends_with("Enter number of selection (\"H\" for help): ");
+}
+
 // A session at the End of Session page with an edit (the water depth 80 on page 1) chooses to save
 // while the lock of its folder is held: by another program's start held while it reads the case (at
 // its open of "BREVDAT"), or from outside (as `flock DIR sleep 2` holds it). The save waits, says so
@@ -550,7 +556,6 @@ TEST(StoppedSaveRun, ASaveWaitsForTheLockOfItsFolderAndSavesOnceItIsLetGo) {
         {"the lock held from outside", Holder::Outside},
         {"a folder that keeps no lock", Holder::NoLocks},
     };
-    const std::string prompt = "Enter number of selection (\"H\" for help): ";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         testing::ScratchDir dir;
@@ -561,10 +566,7 @@ TEST(StoppedSaveRun, ASaveWaitsForTheLockOfItsFolderAndSavesOnceItIsLetGo) {
         PipedRun run(".run/saving",
                      c.holder == Holder::NoLocks ? file_fault_environment("BREVANT_TEST_NO_FLOCK=1") : "");
         run.answer("M\nJ1\n4\n80\nL\n");
-        ASSERT_TRUE(comes_to([&] {
-            const std::string out = run.out();
-            return out.find("End of Session") != std::string::npos && out.ends_with(prompt);
-        })) << run.out();
+        ASSERT_TRUE(comes_to([&] { return waits_on_end_of_session(run.out()); })) << run.out();
 
         ProgramResult start;
         std::thread starting;
@@ -615,13 +617,9 @@ TEST(StoppedSaveRun, TwoProgramsOnOneCaseLeaveTheLaterSaveWithTheEarlierAsItsBac
     testing::ScratchDir dir;
     copy_sample();
     const std::string sample = file_bytes("BREVDAT");
-    const std::string prompt = "Enter number of selection (\"H\" for help): ";
     PipedRun a(".run/a");
     a.answer("M\nJ1\n4\n50\nL\n");
-    ASSERT_TRUE(comes_to([&] {
-        const std::string out = a.out();
-        return out.find("End of Session") != std::string::npos && out.ends_with(prompt);
-    })) << a.out();
+    ASSERT_TRUE(comes_to([&] { return waits_on_end_of_session(a.out()); })) << a.out();
     const ProgramResult b = run_brevant("M\nJ1\n5\n3\n1030\nL\n1\n", 60, "", ".run/b");
     ASSERT_EQ(b.status, 0) << b.err;
     a.answer("1\n");
@@ -698,14 +696,10 @@ TEST(StoppedSaveRun, ASilentRunKilledWhileItsSaveWaitsLeavesItsDiagnosticsTempor
     testing::ScratchDir dir;
     copy_sample();
     const Contents sample = contents_here();
-    const std::string prompt = "Enter number of selection (\"H\" for help): ";
     {
         KillableRun run(".run/killed");
         run.answer("M\nJ1\n4\n80\nL\n");
-        ASSERT_TRUE(comes_to([&] {
-            const std::string out = run.out();
-            return out.find("End of Session") != std::string::npos && out.ends_with(prompt);
-        })) << run.out();
+        ASSERT_TRUE(comes_to([&] { return waits_on_end_of_session(run.out()); })) << run.out();
         int outside = -1;
         ASSERT_EQ(platform::lock_folder(".", outside), platform::LockResult::Held);
         run.answer("4\n");
