@@ -113,9 +113,7 @@ TEST(DiscHullRun, AnAsymmetricDiscIsRefusedNamingThePairThatDiffers) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         testing::ScratchDir dir;
-        reference::ShipOptions disc;
-        disc.hull = reference::Hull::disc;
-        reference::write_reference_ship(disc);
+        reference::write_reference_ship({.hull = reference::Hull::disc});
         edit_on_disk(c.words);
         const ProgramResult r = run_brevant("E\n", 120);
         if (c.pair.empty()) {

@@ -89,9 +89,7 @@ TEST(EndOfInputRun, TheNoticeOfTheSemiSubmersibleSaysWhetherTheCaseWasSaved) {
     for (const Start& s : starts) {
         SCOPED_TRACE(s.what);
         testing::ScratchDir dir;
-        reference::ShipOptions semi;
-        semi.hull = reference::Hull::semi;
-        reference::write_reference_ship(semi);
+        reference::write_reference_ship({.hull = reference::Hull::semi});
         const std::string before = file_bytes("BREVDAT");
         const ProgramResult r = run_brevant(s.answers, 120);
         EXPECT_EQ(r.status, 1);
@@ -125,9 +123,7 @@ TEST(EndOfInputRun, AStopOfTheRunSaysWhyOnStandardError) {
         SCOPED_TRACE(s.what);
         testing::ScratchDir dir;
         if (std::string(s.what).starts_with("semi")) {
-            reference::ShipOptions semi;
-            semi.hull = reference::Hull::semi;
-            reference::write_reference_ship(semi);
+            reference::write_reference_ship({.hull = reference::Hull::semi});
         } else {
             copy_sample();
             edit_on_disk({{1417, real_word(10000.0f)}});  // VKMT
@@ -158,9 +154,7 @@ std::string title_page_of(const std::string& report) {
 // before it refuse never starts, and the earlier report stays whole.
 TEST(EndOfInputRun, ARunStoppedPartWayHasRewrittenTheReportFromItsFirstLine) {
     const auto semi = [] {
-        reference::ShipOptions o;
-        o.hull = reference::Hull::semi;
-        reference::write_reference_ship(o);
+        reference::write_reference_ship({.hull = reference::Hull::semi});
     };
     std::string title;
     {
