@@ -60,5 +60,27 @@ TEST(SitePageRun, AbortedConversionLeavesTheCaseInEnglishUnits) {
     EXPECT_NE(r.out.find(" 4) Site water depth:          250.00 feet"), std::string::npos);
 }
 
+// Under B the units item does not ask for a system as the two-setting items do: it converts to the
+// other one, whatever the file held. The same answers turn the metric sample into feet, and that
+// case in feet back into metric (choice 1: the density and the labels only, the depth as it stands).
+TEST(SitePageRun, UnderBTheUnitsItemConvertsToTheOtherSystemWhateverTheFileHeld) {
+    testing::ScratchDir dir;
+    copy_sample();
+    ASSERT_EQ(WordFile("BREVDAT").integer(117), 1);  // NUNTS: the sample is metric
+    const float depth = WordFile("BREVDAT").real(446);
+    const std::string answers = "B\n3\n1\nL\n1\n";
+    for (const int expected : {0, 1}) {
+        SCOPED_TRACE(expected == 0 ? "from metric" : "from feet");
+        const ProgramResult r = run_brevant(answers, 60);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const WordFile f("BREVDAT");
+        EXPECT_EQ(f.integer(117), expected);
+        EXPECT_EQ(f.real(446), depth);
+        EXPECT_NE(r.out.find(expected == 0 ? " 3) Units of measure: English" : " 3) Units of measure: Metric"),
+                  std::string::npos)
+            << r.out;
+    }
+}
+
 }  // namespace
 }  // namespace brevant::e2e
