@@ -321,7 +321,14 @@ bool MEMFRC(Real LEN, const Real* RBASE, const Real* DIRMEM, Real KX, Real KY, R
             Complex v[3] = {vB[0], vB[1], vB[2]};
             for (Int p = 1; p <= NSIMP; ++p) {
                 // Unheld, e^(kz) at a base deeper than about 100/k has no float but 0, which steps
-                // would never raise to its value at the water line: each point takes its own.
+                // would never raise to its value at the water line: each point takes its own. The
+                // second point too, though the sums hardly tell: a step from a base at 0 or denormal
+                // would carry that loss to it, but a portion rising from below 70/k must reach above
+                // 30/k to be integrated at all, so its upper points outweigh the second, about a wave
+                // number above the base, by e^39 and more; on a portion hanging down past 70/k the
+                // second point lies near the top, where a step and its own exponent agree within a
+                // bit or two, and the sums move by about a millionth. The diagnostic lines,
+                // which print each point's terms, show the difference plainly.
                 if (unheld && WVAMP != 0.0f && p > 1) {
                     const Complex along = static_cast<Real>(p - 1) * STEP;
                     V1 = WFREQ * std::exp(-std::conj(a0) - std::conj(along)) / SDN;

@@ -122,26 +122,49 @@ void keep(const std::filesystem::path& file, const CaseRun& run) {
     if (ec) std::filesystem::remove(part, ec);
 }
 
-// The file name of a case's kept outcome and of its fixture: every option of the case in it.
-std::string case_name(const ShipOptions& o) {
+// The drag coefficient 1 across each member of the semi-submersible (CYLCD, normal to the axis in
+// both directions), none along it: the semi with member drag. The reference semi carries none.
+std::vector<std::pair<int, std::uint32_t>> member_drag_words() {
+    std::vector<std::pair<int, std::uint32_t>> drag;
+    for (int i = 1; i <= 6; ++i) {
+        for (int j = 1; j <= 2; ++j) drag.push_back({member_triple_word(4476, j, i), real_word(1.0f)});  // CYLCD
+    }
+    return drag;
+}
+
+// The semi-submersible with member drag in the current folder: the reference semi entered on the
+// pages, then its members' drag coefficients written through the data image.
+void enter_semi_with_member_drag(Units units) {
+    enter_reference_case({units, true, Hull::semi});
+    edit_on_disk(member_drag_words());
+}
+
+// The file name of a case's kept outcome and of its fixture: every option of the case in it, and
+// "_member_drag" for the semi-submersible with member drag.
+std::string case_name(const ShipOptions& o, bool member_drag = false) {
     const char* hull = o.hull == Hull::ship ? "ship" : o.hull == Hull::disc ? "disc" : "semi";
     std::string name = std::string(hull) + (o.units == Units::metric ? "_metric" : "_english");
     if (!o.current) name += "_no_current";
     if (!o.swell) name += "_no_swell";
     if (o.api_wind) name += "_api_wind";
     if (o.jonswap_tanker) name += "_jonswap_tanker";
+    if (member_drag) name += "_member_drag";
     return name;
 }
 
-const CaseRun& case_run(const ShipOptions& o) {
+// The outcome of the case O (with MEMBER_DRAG, the semi-submersible with member drag, whose
+// options are those of the reference semi).
+const CaseRun& case_run(const ShipOptions& o, bool member_drag = false) {
     static std::map<std::string, CaseRun> runs;
-    const std::string key = case_name(o);
+    const std::string key = case_name(o, member_drag);
     auto found = runs.find(key);
     if (found == runs.end()) {
         // The case is entered through the pages: the name adds a digest of the answers and of the
         // words written after them, so a change in how the case is made never meets an old outcome.
         std::string making = reference_page_answers(o);
         for (const WordAfterPages& w : words_after_pages(o)) making += std::to_string(w.word) + "=" + std::to_string(w.value) + ";";
+        if (member_drag)
+            for (const auto& [word, value] : member_drag_words()) making += std::to_string(word) + "=" + std::to_string(value) + ";";
         const std::filesystem::path kept =
             run_cache_folder() / (key + "_pages_" + std::to_string(std::hash<std::string>{}(making)));
         const Hull hull = o.hull;
@@ -160,7 +183,7 @@ const CaseRun& case_run(const ShipOptions& o) {
         }
         if (!have) {
             // The tanker drift model is a ship's: no warning there either.
-            const RunOutcome out = run_reference([&] { enter_reference_case(o); },
+            const RunOutcome out = run_reference([&] { member_drag ? enter_semi_with_member_drag(o.units) : enter_reference_case(o); },
                                                  hull == Hull::disc || o.jonswap_tanker ? "E\n"
                                                  : hull == Hull::semi ? "E\n\n"
                                                                       : "E\n\n4\n");
@@ -1287,16 +1310,8 @@ TEST(ReferenceConsoleRun, PausesWhereTheSectionsEnd) {
 // member drag path (a knot factor of the current, a density) shows up. The reference semi itself
 // carries no member drag: its absorption pages are zero.
 TEST(ReferenceSemiWithMemberDrag, EnglishTwinAgreesOnTheDragPages) {
-    auto write = [](Units units) {
-        enter_reference_case({units, true, Hull::semi});
-        std::vector<std::pair<int, std::uint32_t>> drag;
-        for (int i = 1; i <= 6; ++i) {
-            for (int j = 1; j <= 2; ++j) drag.push_back({member_triple_word(4476, j, i), real_word(1.0f)});  // CYLCD
-        }
-        edit_on_disk(drag);
-    };
-    const RunOutcome m = run_reference([&] { write(Units::metric); }, "E\n\n");
-    const RunOutcome e = run_reference([&] { write(Units::english); }, "E\n\n");
+    const RunOutcome m = run_reference([] { enter_semi_with_member_drag(Units::metric); }, "E\n\n");
+    const RunOutcome e = run_reference([] { enter_semi_with_member_drag(Units::english); }, "E\n\n");
     ASSERT_EQ(m.program.status, 0) << m.program.err;
     ASSERT_EQ(e.program.status, 0) << e.program.err;
     const Report rm(m.report), re(e.report);
@@ -1360,8 +1375,9 @@ TEST(ReferenceRegression, SilentRunWritesTheInteractiveReport) {
 // line for line, the time stamp apart. A fixture is renewed on purpose only, never by a failing
 // run: the test run with BREVANT_RENEW_REFERENCE=1 writes this build's reports over the stored
 // ones (see README.md), and the commit gives the reason.
-std::filesystem::path fixture_path(const ShipOptions& o) {
-    return std::filesystem::path(BREVANT_SOURCE_DIR) / "tests" / "e2e" / "reference" / "fixtures" / (case_name(o) + ".txt");
+std::filesystem::path fixture_path(const ShipOptions& o, bool member_drag = false) {
+    return std::filesystem::path(BREVANT_SOURCE_DIR) / "tests" / "e2e" / "reference" / "fixtures" /
+           (case_name(o, member_drag) + ".txt");
 }
 
 bool renewing_fixtures() {
@@ -1554,23 +1570,39 @@ TEST(ReferenceShipProfileTable, APointAboveTheSurfaceIsRefusedAlikeInBothUnits) 
     }
 }
 
-ShipOptions case_options(Hull hull, Units units, bool current = true, bool api_wind = false, bool jonswap_tanker = false) {
+// A case with a fixture: its options, and whether it is the semi-submersible with member drag.
+struct FixtureCase {
+    ShipOptions o;
+    bool member_drag = false;
+};
+
+FixtureCase case_options(Hull hull, Units units, bool current = true, bool api_wind = false, bool jonswap_tanker = false) {
     ShipOptions o;
     o.hull = hull;
     o.units = units;
     o.current = current;
     o.api_wind = api_wind;
     o.jonswap_tanker = jonswap_tanker;
-    return o;
+    return {o};
 }
 
-class ReferenceFixture : public ::testing::TestWithParam<ShipOptions> {};
+FixtureCase semi_with_member_drag(Units units) { return {case_options(Hull::semi, units).o, true}; }
 
+void PrintTo(const FixtureCase& c, std::ostream* os) { *os << case_name(c.o, c.member_drag); }
+
+class ReferenceFixture : public ::testing::TestWithParam<FixtureCase> {};
+
+// The semi-submersible with member drag has its fixtures as well (semi_metric_member_drag.txt,
+// semi_english_member_drag.txt): at the case's periods its members reach at most 9 wave numbers
+// deep (20 m under the 3 s wave), far from the 70 past which the member forces take the water's own
+// exponents, and its reports are those the program wrote before it had them, byte for byte, the
+// time stamp apart (see README.md).
 TEST_P(ReferenceFixture, ReportRepeatsItsFixture) {
-    const ShipOptions o = GetParam();
-    const CaseRun& run = case_run(o);
+    const ShipOptions o = GetParam().o;
+    const bool member_drag = GetParam().member_drag;
+    const CaseRun& run = case_run(o, member_drag);
     ASSERT_EQ(run.status, 0) << run.err;
-    const std::filesystem::path path = fixture_path(o);
+    const std::filesystem::path path = fixture_path(o, member_drag);
     if (renewing_fixtures()) {
         std::error_code ec;
         std::filesystem::create_directories(path.parent_path(), ec);
@@ -1582,11 +1614,12 @@ TEST_P(ReferenceFixture, ReportRepeatsItsFixture) {
         return;
     }
     std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in.good()) << "no fixture " << path << " for the case " << case_name(o)
+    const std::string name = case_name(o, member_drag);
+    ASSERT_TRUE(in.good()) << "no fixture " << path << " for the case " << name
                            << " (renew on purpose with BREVANT_RENEW_REFERENCE=1, see README.md)";
     const std::string fixture((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const LineDifference d = first_difference(fixture, run.report);
-    EXPECT_EQ(d.line, 0u) << "the report of the case " << case_name(o) << " leaves its fixture " << path << " at line "
+    EXPECT_EQ(d.line, 0u) << "the report of the case " << name << " leaves its fixture " << path << " at line "
                           << d.line << "\n  expected: " << d.expected << "\n  got:      " << d.got;
 }
 
@@ -1597,8 +1630,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReferenceFixture,
                                            case_options(Hull::ship, Units::metric, false),
                                            case_options(Hull::ship, Units::metric, true, true),
                                            case_options(Hull::ship, Units::metric, true, false, true),
-                                           case_options(Hull::ship, Units::english, true, false, true)),
-                         [](const auto& info) { return case_name(info.param); });
+                                           case_options(Hull::ship, Units::english, true, false, true),
+                                           semi_with_member_drag(Units::metric), semi_with_member_drag(Units::english)),
+                         [](const auto& info) { return case_name(info.param.o, info.param.member_drag); });
 
 }  // namespace
 }  // namespace brevant::e2e::reference

@@ -4,13 +4,19 @@
 // and a double-precision Simpson sum of |V| (u - v) in waves; the Simpson count and its diagnostic
 // answer; the two once-per-run wave-period warnings; a finite result where e^(aL) would overflow;
 // members in waves short against their depth, both modes, against the integrals of the water's own
-// depth; the waves too short for the drag integration, refused.
+// depth, in deep water and in water barely deeper than the member; the drag where nothing is held,
+// to the last bit, against the routine that held every exponent; the wave terms of each Simpson
+// point past 70/k, as the diagnostic lines print them; the waves too short for the drag
+// integration, refused.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <complex>
+#include <cstdlib>
 #include <limits>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "e2e/e2e_support.h"
 #include "sysutl/program_end.h"
@@ -342,10 +348,23 @@ TEST_F(MemberForces, ShortWavesOnDeepMembersMatchTheIntegralsOfTheirDepth) {
 // the same points in the water's own depth: at 100/k the e^(kz) term started from the held e^-70
 // and reached the water line at e^30; from 250/k (held, it left the float range, and the wave was
 // refused as too short) its value at the base has no float but 0, yet the sum must come to the
-// water line whole. At 50/k nothing is held and the sum is as it always was.
+// water line whole. At 50/k nothing is held and the sum is as it always was. In water only 1.01 and
+// 1.05 times the column's depth the term from the bottom, e^(-k(z + 2d)), is as large as e^(kz) at
+// the base and falls away towards the water line: stepped the wrong way along the column it would
+// reach e^(-2k(d - |z0|)) at the water line (e^-2 at 1.01, e^-10 at 1.05): the vertical force
+// would fall by a fifth, and at 1.05 the end term at the water line would move by 6e-5 of itself.
+// Deep water alone cannot tell which way that term runs.
 TEST_F(MemberForces, DragOfDeepColumnsInShortWavesMatchesTheSumOfTheirDepth) {
-    for (const float k : {2.0f, 4.0f, 10.0f}) {
-        SCOPED_TRACE("k |z0| " + std::to_string(25.0f * k));
+    struct Case {
+        float k, depth;
+    };
+    const Case cases[] = {
+        {2.0f, 100.0f}, {4.0f, 100.0f}, {10.0f, 100.0f},
+        {2.0f, 25.25f}, {4.0f, 25.25f}, {4.0f, 26.25f},
+    };
+    for (const Case& cs : cases) {
+        const float k = cs.k;
+        SCOPED_TRACE("k |z0| " + std::to_string(25.0f * k) + ", water " + std::to_string(cs.depth) + " m");
         SetUp();
         Call c;
         c.DRGFLG = 1;
@@ -355,7 +374,7 @@ TEST_F(MemberForces, DragOfDeepColumnsInShortWavesMatchesTheSumOfTheirDepth) {
         c.WVK = k;
         c.KX = k * std::cos(0.4f);
         c.KY = k * std::sin(0.4f);
-        c.WDEPTH = 100.0f;
+        c.WDEPTH = cs.depth;
         c.WFREQ = std::sqrt(9.81f * k);
         c.VCUR2 = 0.5f;
         c.EXTAMP = c.WVAMP = 1.5f;
@@ -365,10 +384,85 @@ TEST_F(MemberForces, DragOfDeepColumnsInShortWavesMatchesTheSumOfTheirDepth) {
         // Points: 2 trunc(trunc(k L) / 2) - 1.
         const int N = 2 * (static_cast<int>(k * 25.0f) / 2) - 1;
         const DragSum ref = reference_drag(c, exact_wave_of(c), N);
-        expect_vector_near(c.CFORCE, ref.F, 1e-4, "CFORCE");
-        expect_vector_near(c.CMOMT, ref.M, 1e-4, "CMOMT");
+        // Within 2e-6 of the sum in double precision here; at the base the wave terms are denormal
+        // or 0, hence the absolute allowance there.
+        expect_vector_near(c.CFORCE, ref.F, 1e-5, "CFORCE");
+        expect_vector_near(c.CMOMT, ref.M, 1e-5, "CMOMT");
         EXPECT_NEAR(std::abs(cd(c.CQDBOT) - ref.bottom), 0.0, 1e-4 * std::abs(ref.bottom) + 1e-6);
-        EXPECT_NEAR(std::abs(cd(c.CQDTOP) - ref.top), 0.0, 1e-4 * std::abs(ref.top));
+        EXPECT_NEAR(std::abs(cd(c.CQDTOP) - ref.top), 0.0, 1e-5 * std::abs(ref.top));
+    }
+}
+
+// Where no exponent is held the drag sums are those the routine always gave, to the last bit: a
+// column whose base lies exactly at 70/k (the hold at 70 changes nothing there), one from 50/k, and
+// a member hanging from the water line down to 70/k, with their own motion, a current and waves.
+// Their values come from the routine of commit 743f34a, which held every exponent and stepped the
+// wave terms from point to point; to reproduce them, build that commit's library
+// (git worktree add DIR 743f34a; cmake --preset default; cmake --build --preset default --target
+// brevant) and call its MEMFRC with the arguments below (silent console, no diagnostics, wetting
+// code 0, GET_TOP_DRAG true, DEEP_WATER false), printing each output with printf("%a"). A base
+// at 70/k taken into the water's own exponents, the switch moved to 35/k, or the point-by-point
+// exponents taken where nothing is held each moves these sums in their last bits; taken into the
+// water's own exponents, the 70/k column's base term CQDBOT, exactly 0 in the held form (its water
+// ends at kd' = 70, where nothing moves vertically), becomes 7e-31.
+TEST_F(MemberForces, DragWhereNothingIsHeldIsTheHeldFormToTheLastBit) {
+    struct Case {
+        const char* what;
+        float LEN, z0, d3;
+        Complex F[3], M[3], bottom, top;
+    };
+    const Case cases[] = {
+        {"column, base at 70/k",
+         70.0f,
+         -70.0f,
+         1.0f,
+         {{0x1.012da4p+9f, -0x1.30a93ap+8f}, {0x1.467c5p+2f, -0x1.adb4f8p+2f}, {0x1.13dd56p+4f, 0x1.a3324ep+3f}},
+         {{-0x1.60fedep+8f, 0x1.d09926p+8f}, {0x1.aeedbcp+14f, -0x1.fa17e8p+13f}, {0.0f, 0.0f}},
+         {0.0f, 0.0f},
+         {0x1.5cefc2p+4f, 0x1.091e0ap+4f}},
+        {"column, base at 50/k",
+         50.0f,
+         -50.0f,
+         1.0f,
+         {{0x1.832ed6p+7f, -0x1.f34b1ap+6f}, {0x1.0518c4p+2f, -0x1.57a506p+2f}, {0x1.b93a64p+3f, 0x1.4f3d4ap+3f}},
+         {{-0x1.91de58p+7f, 0x1.087618p+8f}, {0x1.d6aa7cp+12f, -0x1.2c4d58p+12f}, {0.0f, 0.0f}},
+         {0x1.b1b3a6p-72f, 0x1.49855cp-72f},
+         {0x1.293e9p+4f, 0x1.c3af54p+3f}},
+        {"hanging from the water line to 70/k",
+         70.0f,
+         0.0f,
+         -1.0f,
+         {{-0x1.2df09ep+9f, 0x1.012e84p+8f}, {0x1.f35908p+0f, -0x1.489c44p+1f}, {0x1.a5ecbap+2f, 0x1.4092a6p+2f}},
+         {{0x1.efc45ep-1f, -0x1.464104p+0f}, {0x1.e8b3d6p+14f, -0x1.b005c4p+13f}, {0.0f, 0.0f}},
+         {-0x1.795efep+3f, -0x1.1eb8bcp+3f},
+         {-0x1.b1b75ep-98f, -0x1.49882cp-98f}},
+    };
+    for (const Case& cs : cases) {
+        SCOPED_TRACE(cs.what);
+        SetUp();
+        Call c;
+        c.DRGFLG = 1;
+        c.LEN = cs.LEN;
+        c.RBASE[0] = 1.0f;
+        c.RBASE[2] = cs.z0;
+        c.DIRMEM[2] = cs.d3;
+        c.WVK = 1.0f;
+        c.KX = 0.921061f;  // k cos 0.4
+        c.KY = 0.38941834f;
+        c.WDEPTH = 100.0f;
+        c.WFREQ = 3.1320919f;  // sqrt(g k)
+        c.VCUR2 = 0.5f;
+        c.EXTAMP = c.WVAMP = 1.5f;
+        c.BASVEL[0] = Complex(0.2f, 0.1f);
+        c.DELPHI = Complex(0.01f, 0.02f);
+        ASSERT_TRUE(c.run());
+        EXPECT_EQ(c.PIERCE, 0);
+        for (int j = 0; j < 3; ++j) {
+            EXPECT_EQ(c.CFORCE[j], cs.F[j]) << "CFORCE " << j;
+            EXPECT_EQ(c.CMOMT[j], cs.M[j]) << "CMOMT " << j;
+        }
+        EXPECT_EQ(c.CQDBOT, cs.bottom);
+        EXPECT_EQ(c.CQDTOP, cs.top);
     }
 }
 
@@ -496,6 +590,65 @@ TEST_F(MemberForces, SimpsonCountAndTheDiagnosticAnswer) {
         EXPECT_EQ(count_of(screen(), " Input NSIMP: "), 1u);
         EXPECT_EQ(simpson_points(screen()), cs.points);
     }
+}
+
+// The values of the diagnostic lines that follow each " DELQ,QLEN,VREL2,WKXOVK,WKYOVK,SMPFQ" label:
+// DELQ, QLEN, VREL2, KX/k, KY/k, the weight, the step factor, V1, V2, ... (real and imaginary parts).
+std::vector<std::vector<double>> simpson_point_values(const std::string& text) {
+    std::vector<std::vector<double>> points;
+    const std::string label = " DELQ,QLEN,VREL2,WKXOVK,WKYOVK,SMPFQ\n";
+    for (std::size_t at = text.find(label); at != std::string::npos; at = text.find(label, at + 1)) {
+        std::istringstream lines(text.substr(at + label.size()));
+        std::vector<double> values;
+        std::string line;
+        for (int i = 0; i < 3 && std::getline(lines, line); ++i) {
+            std::istringstream fields(line);
+            for (std::string f; fields >> f;) values.push_back(std::strtod(f.c_str(), nullptr));
+        }
+        points.push_back(values);
+    }
+    return points;
+}
+
+// Past 70/k every Simpson point takes its own wave terms, and the diagnostic lines print them: V1,
+// the term e^(kz) from the water line, and V2, the term from the bottom. A column from 104.5/k up to
+// the water line, asked for 5 points: at its base e^(kz) has no float but 0 (e^-104.5 lies below
+// half the smallest denormal), and the second point, 26 wave numbers higher, holds e^-78.4, which
+// no step from 0 reaches. The sums cannot show the second point here (the top's terms are e^78
+// larger), nor on any member rising from below 70/k: the portion must reach above 30/k to be
+// integrated at all.
+TEST_F(MemberForces, EverySimpsonPointOfADeepPortionTakesItsOwnWaveTerms) {
+    Call c;
+    c.DRGFLG = 1;
+    c.NBUG = 1;
+    c.EDUNIT = SCREEN_UNIT;
+    c.LEN = 104.5f;
+    c.RBASE[0] = 1.0f;
+    c.RBASE[2] = -104.5f;
+    c.WVK = 1.0f;
+    c.KX = std::cos(0.5f);
+    c.KY = std::sin(0.5f);
+    c.WDEPTH = 200.0f;
+    c.WFREQ = 3.1320919f;
+    c.VCUR2 = 0.5f;
+    c.BASVEL[0] = Complex(0.2f, 0.1f);
+    answers("\n5\n");  // the second wave-period warning (k L above 70), then the count
+    ASSERT_TRUE(c.run());
+    const auto points = simpson_point_values(screen());
+    ASSERT_EQ(points.size(), 5u);
+    const double k = 1.0, d = 200.0, x0 = 1.0, kx = static_cast<double>(c.KX), w = static_cast<double>(c.WFREQ);
+    const cd phase = std::exp(cd(0.0, -kx * x0)) / (1.0 - std::exp(-2.0 * k * d));
+    for (std::size_t p = 0; p < points.size(); ++p) {
+        SCOPED_TRACE("point " + std::to_string(p + 1));
+        ASSERT_EQ(points[p].size(), 18u);
+        const double z = -104.5 + static_cast<double>(p) * 104.5 / 4.0;
+        const cd V1 = w * std::exp(k * z) * phase, V2 = w * std::exp(-k * (z + 2.0 * d)) * phase;
+        const cd printed1(points[p][8], points[p][9]), printed2(points[p][10], points[p][11]);
+        // Four digits printed; below the normal floats, the smallest denormal.
+        EXPECT_NEAR(std::abs(printed1 - V1), 0.0, 1e-3 * std::abs(V1) + 2e-45) << printed1 << " against " << V1;
+        EXPECT_NEAR(std::abs(printed2 - V2), 0.0, 1e-3 * std::abs(V2) + 2e-45) << printed2 << " against " << V2;
+    }
+    EXPECT_GT(std::abs(cd(points[1][8], points[1][9])), 1e-35);
 }
 
 bool all_finite(const Complex* v) {
