@@ -81,6 +81,63 @@ constexpr std::string_view kDriftFactor = " ++> Fatal Warning: A wave drift fact
 constexpr std::string_view kAsym1 = " ++> Fatal Warning: Azimuthal ASSYMMETRY detected in vessel of";
 constexpr std::string_view kAsym2 = "     \"Azimuthally Symmetric\" type.";
 
+// The line that follows a finding whose own text names no page and item: where each value the
+// check found wrong is entered, so that the user knows what to mend. A value that no page of this
+// program shows (the second vessel of two-vessel data, a word only another program's file sets) is
+// named by its word of the data file, as the asymmetry finding below names the second vessel's.
+
+// "A", "A and B", "A, B and C".
+std::string list_of(const std::vector<std::string>& parts) {
+    std::string text;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) text += i + 1 == parts.size() ? " and " : ", ";
+        text += parts[i];
+    }
+    return text;
+}
+
+// One value a check compares: its name, its item on the page (or its word of the data file), and
+// whether the check found it wrong.
+struct Compared {
+    std::string_view name;
+    Int item;
+    bool wrong;
+};
+
+// The values of VALUES that are wrong, as one part of the line: PREFIX, their names as a list with
+// NOUN or NOUNS after it, then "(page PAGE, item 4)", "(page PAGE, items 1 and 3)", or for PAGE 0
+// "(word 450)", "(words 2648 and 2650)". Empty when none is wrong.
+std::string wrong_values(std::string_view prefix, std::initializer_list<Compared> values, Int page,
+                         std::string_view noun = "", std::string_view nouns = "") {
+    std::vector<std::string> names;
+    std::vector<std::string> items;
+    for (const Compared& v : values) {
+        if (!v.wrong) continue;
+        names.emplace_back(v.name);
+        items.push_back(std::to_string(v.item));
+    }
+    if (names.empty()) return {};
+    std::string part = std::string(prefix) + list_of(names);
+    const std::string_view after = names.size() == 1 ? noun : nouns;
+    if (!after.empty()) part.append(" ").append(after);
+    const bool one = items.size() == 1;
+    if (page > 0)
+        part.append(" (page ").append(std::to_string(page)).append(one ? ", item " : ", items ");
+    else
+        part.append(one ? " (word " : " (words ");
+    return part.append(list_of(items)).append(")");
+}
+
+// "     " and the parts that are not empty as a list, its first letter upper case, with a full stop.
+std::string where_to_mend(std::initializer_list<std::string> parts) {
+    std::vector<std::string> given;
+    for (const std::string& part : parts)
+        if (!part.empty()) given.push_back(part);
+    std::string text = list_of(given);
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return "     " + text + ".";
+}
+
 // The asymmetry finding with a line for each pair that differs, so that the user knows which items
 // to mend: the first vessel's pairs are on page 2, the second vessel's only in the data file.
 std::vector<std::string> asymmetry_finding(Real LWL, Real BWL, Real VKMT, Real VKML, bool second) {
@@ -92,6 +149,21 @@ std::vector<std::string> asymmetry_finding(Real LWL, Real BWL, Real VKMT, Real V
         lines.push_back(second ? "     Second vessel's KMT and KML (words 2651 and 2652) differ."
                                : "     KMT and KML (page 2, items 2 and 3) differ.");
     return lines;
+}
+
+// The gyradii of page 3 (and of the second vessel, with SECOND) that are not positive.
+std::string gyradii_to_mend(const Tpcm& t, bool second) {
+    return where_to_mend({wrong_values("",
+                                       {{"pitch", 1, not_positive(t.TPGYR())},
+                                        {"roll", 2, not_positive(t.TRGYR())},
+                                        {"yaw", 3, not_positive(t.TYGYR())}},
+                                       3, "gyradius", "gyradii"),
+                          second ? wrong_values("second vessel's ",
+                                                {{"pitch", 2648, not_positive(t.BPGYR)},
+                                                 {"roll", 2649, not_positive(t.BRGYR)},
+                                                 {"yaw", 2650, not_positive(t.BYGYR)}},
+                                                0, "gyradius", "gyradii")
+                                 : std::string()});
 }
 
 // The number of entries of a table that a count asks for, kept within the table.
@@ -123,22 +195,32 @@ bool drift_type_mismatch(Int word, Int vestyp, Logical semi_like, Int EDUNIT) {
 
 std::vector<std::string> wave_specification_finding(const Tpcm& t, bool SECOND_SWELL) {
     const Int NSEAS = within(t.NPARM, 6);
-    bool bad = false;
+    bool sea_height = false;
+    bool sea_period = false;
     if (t.LRANDM != 0 && t.NPARM >= 1) {
         for (Int i = 1; i <= NSEAS; ++i)
-            if (not_positive(t.SWHT(i))) bad = true;
+            if (not_positive(t.SWHT(i))) sea_height = true;
         // Pierson-Moskowitz takes its peak period from the height; the file and the table give theirs.
         if (t.WAVTYP != 1 && t.WAVTYP != 7 && t.WAVTYP != 8) {
             for (Int i = 1; i <= NSEAS; ++i)
-                if (not_positive(t.SIGPD(i))) bad = true;
+                if (not_positive(t.SIGPD(i))) sea_period = true;
         }
     }
-    if (t.LSWELL != 0 && (not_positive(t.SWELHT) || not_positive(t.SWELPD))) bad = true;
-    if (SECOND_SWELL && t.LSWEL2 != 0 && (not_positive(t.SWELHT2) || not_positive(t.SWELPD2))) bad = true;
-    if (!bad) return {};
+    const bool swell = t.LSWELL != 0;
+    const bool swell_height = swell && not_positive(t.SWELHT);
+    const bool swell_period = swell && not_positive(t.SWELPD);
+    // The second swell has no page here: only another program's file switches it on.
+    const bool second = SECOND_SWELL && t.LSWEL2 != 0;
+    const bool second_height = second && not_positive(t.SWELHT2);
+    const bool second_period = second && not_positive(t.SWELPD2);
+    if (!sea_height && !sea_period && !swell_height && !swell_period && !second_height && !second_period) return {};
     return {" ++> Fatal Warning: Irregular wave specification problem. Check for:",
             "                  - A nonpositive significant wave height.",
-            "                  - A nonpositive peak period."};
+            "                  - A nonpositive peak period.",
+            where_to_mend({wrong_values("", {{"significant height", 6, sea_height}, {"peak period", 7, sea_period}}, 12),
+                           wrong_values("swell ", {{"height", 6, swell_height}, {"period", 7, swell_period}}, 13),
+                           wrong_values("second swell's ",
+                                        {{"height", 491, second_height}, {"period", 492, second_period}}, 0)})};
 }
 
 std::vector<std::string> wave_period_table_finding(const Tpcm& t) {
@@ -160,23 +242,33 @@ std::vector<std::string> wave_period_table_finding(const Tpcm& t) {
         return {" ++> Fatal Warning: Wave period array problem. Check for:",
                 Record().put("                  - A count of").I(t.NWP, 11).put(" periods; at most").I(NWP, 4).put(".").str(),
                 "",
-                "     Go back to the RAO period table and correct the number of periods."};
+                "     Go back to the RAO period table and correct the number of periods.",
+                where_to_mend({wrong_values("", {{"number of wave periods", 1, true}}, 11)})};
     }
+    // A table of one period or none is mended by its count, one whose periods break the rule in
+    // the table itself.
     if (t.NWP <= 1 || ((t.LRANDM != 0 || t.LSWELL != 0) && problem))
         return {" ++> Fatal Warning: Wave period array problem. Check for:",
                 "                  - Unequal RAO period intervals.",
                 "                  - A nonpositive wave period.",
                 "                  - A period array of only one value.", "",
                 "     Either deselect random wave option, or go back to the",
-                "     RAO period table and correct the problem."};
+                "     RAO period table and correct the problem.",
+                where_to_mend({wrong_values("", {{"number of wave periods", 1, t.NWP <= 1},
+                                                 {"wave periods", 2, t.NWP > 1}}, 11)})};
     return {};
 }
 
 std::vector<std::string> draft_depth_finding(const Tpcm& t) {
     const Int CREATR = t.CREATR();
     const bool two_vessel = CREATR == 10 || CREATR == 13;
-    if (t.TDRAFT() < t.DEPTH && (!two_vessel || t.BDRAFT < t.DEPTH)) return {};
-    return {std::string(kDraftDepth)};
+    const bool first = !(t.TDRAFT() < t.DEPTH);
+    const bool second = two_vessel && !(t.BDRAFT < t.DEPTH);
+    if (!first && !second) return {};
+    return {std::string(kDraftDepth),
+            where_to_mend({wrong_values("", {{"draft", 10, first}}, 2),
+                           wrong_values("second vessel's ", {{"draft", 2646, second}}, 0),
+                           wrong_values("", {{"water depth", 4, true}}, 1)})};
 }
 
 void tidy_case_for_checks(Tpcm& t) {
@@ -234,9 +326,12 @@ void VESWRN(Int& WARNEM, Int& FWARN) {
             report(Kind::Warning, {kFwdSpeed});
         if (any_zero({GMT, BGMT, GML, BGML})) report(Kind::Warning, {kGmZero});
         if (any_not_positive({t.TYGYR(), t.TRGYR(), t.TPGYR(), t.BYGYR, t.BRGYR, t.BPGYR}))
-            report(Kind::Fatal, {kGyradii});
+            report(Kind::Fatal, {kGyradii, gyradii_to_mend(t, true)});
+        // The first vessel's flag follows its type; the second vessel's is its own word.
         if (semi && b_semi)
-            report(Kind::Fatal, {" ++> Fatal Warning: Only *ONE* vessel can be type \"Semisubmersible\"."});
+            report(Kind::Fatal, {" ++> Fatal Warning: Only *ONE* vessel can be type \"Semisubmersible\".",
+                                 where_to_mend({wrong_values("", {{"vessel type", 11, true}}, 2),
+                                                wrong_values("second vessel's ", {{"member-built flag", 2025, true}}, 0)})});
         if (semi || b_semi) {
             member_loop(1);
             if (not_positive(t.XSHDOW) || not_positive(t.YSHDOW)) report(Kind::Warning, {kShadow});
@@ -244,7 +339,7 @@ void VESWRN(Int& WARNEM, Int& FWARN) {
     } else {
         if (t.TVFWD() != 0.0f && t.AUXVSH != 0) report(Kind::Warning, {kFwdSpeed});
         if ((GMT == 0.0f || GML == 0.0f) && CREATR != 14) report(Kind::Warning, {kGmZero});
-        if (any_not_positive({t.TYGYR(), t.TRGYR(), t.TPGYR()})) report(Kind::Fatal, {kGyradii});
+        if (any_not_positive({t.TYGYR(), t.TRGYR(), t.TPGYR()})) report(Kind::Fatal, {kGyradii, gyradii_to_mend(t, false)});
         if (semi) {
             const Int crossed = member_loop(0);
             if (crossed == 0 && t.TAWP() != 0.0f)
@@ -263,8 +358,10 @@ void VESWRN(Int& WARNEM, Int& FWARN) {
     if (other_type) {
         if (t.LWIND != 0 && any_not_positive({t.TXWNDA(), t.YWNDAR, t.TWNDCF()})) report(Kind::Warning, {kWindArea});
         if (t.LCURNT != 0 && any_not_positive({t.TXCURA(), t.YCURAR})) report(Kind::Warning, {kCurrentArea});
-        // Worded as a warning, counted as fatal.
-        if (not_positive(t.DURATN)) report(Kind::Fatal, {" ++> Warning: Nonpositive storm duration detected."});
+        // Worded as a warning, counted as fatal. No page sets the duration (a new case has 1 hour).
+        if (not_positive(t.DURATN))
+            report(Kind::Fatal, {" ++> Warning: Nonpositive storm duration detected.",
+                                 where_to_mend({wrong_values("", {{"storm duration", 450, true}}, 0)})});
     }
 
     // Check 16: irregular seas and swells.
@@ -302,18 +399,26 @@ void VESWRN(Int& WARNEM, Int& FWARN) {
     }
 
     // Check 18.
-    if (not_positive(t.DEPTH)) report(Kind::Fatal, {" ++> Fatal Warning: The water depth is nonpositive."});
+    if (not_positive(t.DEPTH))
+        report(Kind::Fatal, {" ++> Fatal Warning: The water depth is nonpositive.",
+                             where_to_mend({wrong_values("", {{"water depth", 4, true}}, 1)})});
 
     // Checks 19 to 26: GM, main dimensions, waterplane, draft against depth.
     if (two_vessel) {
         if (any_negative({GMT, BGMT, GML, BGML})) report(Kind::Warning, {kGmNegative});
         if (any_not_positive({t.TDISPL(), t.TDRAFT(), t.TLWL(), t.TBWL(), t.BDISPL, t.BDRAFT, t.BLWL, t.BBWL}))
             report(Kind::Warning, {kSizes1, kSizes2});
-        if ((not_positive(t.TAWP()) && !semi) || (not_positive(t.BAWP) && !b_semi)) report(Kind::Fatal, {kWaterplane});
+        const bool first = not_positive(t.TAWP()) && !semi;
+        const bool second = not_positive(t.BAWP) && !b_semi;
+        if (first || second)
+            report(Kind::Fatal, {kWaterplane, where_to_mend({wrong_values("", {{"water plane area", 7, first}}, 2),
+                                                             wrong_values("second vessel's ",
+                                                                          {{"water plane area", 2647, second}}, 0)})});
     } else {
         if ((GMT < 0.0f || GML < 0.0f) && CREATR != 14) report(Kind::Warning, {kGmNegative});
         if (any_not_positive({t.TDISPL(), t.TDRAFT(), t.TLWL(), t.TBWL()})) report(Kind::Warning, {kSizes1, kSizes2});
-        if (not_positive(t.TAWP()) && !semi) report(Kind::Fatal, {kWaterplane});
+        if (not_positive(t.TAWP()) && !semi)
+            report(Kind::Fatal, {kWaterplane, where_to_mend({wrong_values("", {{"water plane area", 7, true}}, 2)})});
     }
     if (const std::vector<std::string> lines = draft_depth_finding(t); !lines.empty()) report(Kind::Fatal, lines);
 
@@ -334,17 +439,37 @@ void VESWRN(Int& WARNEM, Int& FWARN) {
     // Enhancement factors of 0 switch their load off and pass.
     auto present = [&](Int word, Int type) { return ONEON(word, type, EDUNIT) != 0; };
     {
-        const bool first_bow =
-            (present(t.LWVCOF, 2) || present(t.LWVCOF, 6)) && (not_positive(t.BOWFAC) || negative(t.VWDFAC));
-        const bool first_semi =
-            present(t.LWVCOF, 6) && (not_positive(t.STRNFC) || any_negative({t.WVFCX, t.WVFCY, t.WVFCM}));
+        // The factors of page 8 each model takes; the second vessel's by their words.
+        const bool first_bow_model = present(t.LWVCOF, 2) || present(t.LWVCOF, 6);
+        const bool first_semi_model = present(t.LWVCOF, 6);
+        const bool bow = first_bow_model && not_positive(t.BOWFAC);
+        const bool variable = first_bow_model && negative(t.VWDFAC);
+        const bool stern = first_semi_model && not_positive(t.STRNFC);
+        const bool head_on = first_semi_model && negative(t.WVFCX);
+        const bool beam_on = first_semi_model && negative(t.WVFCY);
+        const bool moment = first_semi_model && negative(t.WVFCM);
+        const std::string first = wrong_values("",
+                                               {{"bow shape", 21, bow},
+                                                {"stern shape", 22, stern},
+                                                {"head-on reflection", 23, head_on},
+                                                {"beam-on reflection", 24, beam_on},
+                                                {"moment reflection", 25, moment},
+                                                {"variable reflection", 26, variable}},
+                                               8, "factor", "factors");
         if (two_vessel) {
-            const bool second_bow =
-                (present(t.BWVCOF, 2) || present(t.BWVCOF, 6)) && (negative(t.BBOWCF) || negative(t.BVWDFC));
-            const bool second_semi = present(t.BWVCOF, 6) && any_negative({t.BSTRNC, t.BWVFCX, t.BWVFCY, t.BWVFCM});
-            if (first_bow || second_bow || first_semi || second_semi) report(Kind::Fatal, {kDriftFactor});
+            const bool second_bow_model = present(t.BWVCOF, 2) || present(t.BWVCOF, 6);
+            const bool second_semi_model = present(t.BWVCOF, 6);
+            const std::string second = wrong_values("second vessel's ",
+                                                    {{"bow shape", 2595, second_bow_model && negative(t.BBOWCF)},
+                                                     {"stern shape", 2602, second_semi_model && negative(t.BSTRNC)},
+                                                     {"head-on reflection", 2638, second_semi_model && negative(t.BWVFCX)},
+                                                     {"beam-on reflection", 2598, second_semi_model && negative(t.BWVFCY)},
+                                                     {"moment reflection", 2639, second_semi_model && negative(t.BWVFCM)},
+                                                     {"variable reflection", 2601, second_bow_model && negative(t.BVWDFC)}},
+                                                    0, "factor", "factors");
+            if (!first.empty() || !second.empty()) report(Kind::Fatal, {kDriftFactor, where_to_mend({first, second})});
         } else if (other_type) {
-            if (first_bow || first_semi) report(Kind::Fatal, {kDriftFactor});
+            if (!first.empty()) report(Kind::Fatal, {kDriftFactor, where_to_mend({first})});
         }
     }
 
@@ -366,17 +491,40 @@ void VESWRN(Int& WARNEM, Int& FWARN) {
                     "     wave dissipation and wave reflection peak load models;",
                     "     this is not generally recommended..."});
     }
-    if (foreign_new && present(t.LWVCOF, 5) && present(t.LWVCOF, 7))
+    if (foreign_new && present(t.LWVCOF, 5) && present(t.LWVCOF, 7)) {
+        // The fields of Cx, Cy and Cz are items 22 to 24 of page 6 (shown apart, as they differ).
+        const auto spar_or_semi = [&](Int k) {
+            const Int model = NIBVAL(t.LWVCOF, k, EDUNIT);
+            return model == 5 || model == 7;
+        };
         report(Kind::Fatal, {" ++> Fatal Warning: Mixing \"spar\" and \"Semi (2001) wave force models",
-                             "                    is not permitted."});
+                             "                    is not permitted.",
+                             where_to_mend({wrong_values("",
+                                                         {{"head-on", 22, spar_or_semi(1)},
+                                                          {"beam-on", 23, spar_or_semi(2)},
+                                                          {"moment", 24, spar_or_semi(3)}},
+                                                         6, "wave force model", "wave force models")})});
+    }
 
     // Checks 34 and 35: the user's damping and natural periods.
-    if ((t.LHVDMP != 0 && not_positive(t.HVDAMP)) || (t.LPTDMP != 0 && not_positive(t.PTDAMP)) ||
-        (t.LRLDMP != 0 && not_positive(t.RLDAMP)))
-        report(Kind::Fatal, {" ++> Fatal Warning: Nonpositive user-specified damping coefficient."});
-    if ((t.LHVPRD != 0 && not_positive(t.HEVPRD)) || (t.LPTPRD != 0 && not_positive(t.PITPRD)) ||
-        (t.LRLPRD != 0 && not_positive(t.ROLPRD)))
-        report(Kind::Fatal, {" ++> Fatal Warning: Nonpositive user-specified natural period."});
+    {
+        const bool heave = t.LHVDMP != 0 && not_positive(t.HVDAMP);
+        const bool pitch = t.LPTDMP != 0 && not_positive(t.PTDAMP);
+        const bool roll = t.LRLDMP != 0 && not_positive(t.RLDAMP);
+        if (heave || pitch || roll)
+            report(Kind::Fatal, {" ++> Fatal Warning: Nonpositive user-specified damping coefficient.",
+                                 where_to_mend({wrong_values("", {{"heave", 2, heave}, {"pitch", 4, pitch}, {"roll", 6, roll}},
+                                                             4, "damping", "damping")})});
+    }
+    {
+        const bool heave = t.LHVPRD != 0 && not_positive(t.HEVPRD);
+        const bool pitch = t.LPTPRD != 0 && not_positive(t.PITPRD);
+        const bool roll = t.LRLPRD != 0 && not_positive(t.ROLPRD);
+        if (heave || pitch || roll)
+            report(Kind::Fatal, {" ++> Fatal Warning: Nonpositive user-specified natural period.",
+                                 where_to_mend({wrong_values("", {{"heave", 8, heave}, {"pitch", 10, pitch}, {"roll", 12, roll}},
+                                                             4, "period", "periods")})});
+    }
 
     // Check 36: drift models that do not suit the vessel type.
     {
@@ -407,8 +555,12 @@ void VESWRN(Int& WARNEM, Int& FWARN) {
     if (t.VESTYP == 4 && (t.TLWL() != t.TBWL() || t.TVKMT() != t.TVKML()))
         report(Kind::Fatal, asymmetry_finding(t.TLWL(), t.TBWL(), t.TVKMT(), t.TVKML(), false));
     if (t.LSWELL == 1 && t.LSWLOK == 1 && t.LRANDM == 0)
+        // Page 13 offers the lock only with irregular waves on (and clears it when drawn without):
+        // here it stands only as its word.
         report(Kind::Fatal, {" ++> Fatal Warning: Swell direction locked to irregular waves ",
-                             "     but no irregular waves are specified."});
+                             "     but no irregular waves are specified.",
+                             where_to_mend({wrong_values("", {{"irregular waves", 1, true}}, 12),
+                                            wrong_values("", {{"swell heading lock", 181, true}}, 0)})});
     if (two_vessel && t.BVSTYP == 4 && (t.BLWL != t.BBWL || t.BVKMT != t.BVKML))
         report(Kind::Fatal, asymmetry_finding(t.BLWL, t.BBWL, t.BVKMT, t.BVKML, true));
 

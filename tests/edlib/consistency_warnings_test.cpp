@@ -6,6 +6,8 @@
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,7 +32,8 @@ constexpr const char* kPeriodMessage =
     "                  - A period array of only one value.\n"
     "\n"
     "     Either deselect random wave option, or go back to the\n"
-    "     RAO period table and correct the problem.\n";
+    "     RAO period table and correct the problem.\n"
+    "     Wave periods (page 11, item 2).\n";
 
 constexpr Int kAllOnes = 0x111;  // model 1 in the fields of Cx, Cy and Cz
 
@@ -257,7 +260,7 @@ TEST_F(ConsistencyWarningsTest, PeriodTableCases) {
 TEST_F(ConsistencyWarningsTest, StormDurationIsWordedAsAWarningButFatal) {
     TPCM.DURATN = 0.0f;
     VESWRN(WARNEM, FWARN);
-    EXPECT_EQ(screen(), "\n ++> Warning: Nonpositive storm duration detected.\n");
+    EXPECT_EQ(screen(), "\n ++> Warning: Nonpositive storm duration detected.\n     Storm duration (word 450).\n");
     EXPECT_EQ(FWARN, 1);
     EXPECT_EQ(WARNEM, 0);
     // Data of a vessel-only type are not checked for it.
@@ -300,7 +303,9 @@ TEST_F(ConsistencyWarningsTest, MessagesGoToTheEditorUnit) {
     EXPECT_EQ(screen(), "");
     EXPECT_EQ(silent(),
               "\n ++> Fatal Warning: The water depth is nonpositive.\n"
-              "\n ++> Fatal Warning: A vessel draft exceeds water depth.\n");
+              "     Water depth (page 1, item 4).\n"
+              "\n ++> Fatal Warning: A vessel draft exceeds water depth.\n"
+              "     Draft (page 2, item 10) and water depth (page 1, item 4).\n");
     EXPECT_EQ(FWARN, 2);
 }
 
@@ -671,7 +676,8 @@ TEST_F(ConsistencyWarningsTest, PeriodCountBeyondTheTableIsGivenWithTheCount) {
                                      std::string(11 - std::to_string(count).size(), ' ') + std::to_string(count) +
                                      " periods; at most 100.\n"
                                      "\n"
-                                     "     Go back to the RAO period table and correct the number of periods.\n";
+                                     "     Go back to the RAO period table and correct the number of periods.\n"
+                                     "     Number of wave periods (page 11, item 1).\n";
         EXPECT_EQ(screen(), expected) << count;
         EXPECT_EQ(FWARN, 1);
     }
@@ -761,6 +767,237 @@ TEST_F(ConsistencyWarningsTest, RegularWaveGivenBySlope) {
     EXPECT_NO_THROW(VESWRN(WARNEM, FWARN));
     EXPECT_EQ(headlines(screen()),
               (std::vector<std::string>{kHeights, " ++> Fatal Warning: Peak period (page 12, item 7) is too short to compute"}));
+}
+
+// The fatal findings of the screen OUT, each as the block of its lines: those that start " ++> Fatal
+// Warning" and the storm duration's, which is worded as a warning yet counted as fatal.
+std::vector<std::string> fatal_blocks(const std::string& out) {
+    std::vector<std::string> blocks;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with(" ++> Fatal Warning") || line == " ++> Warning: Nonpositive storm duration detected.")
+            blocks.push_back(testing::finding_at(out, line));
+    return blocks;
+}
+
+// Every fatal finding of the checks before a run, and of the member checks they run, says where to
+// mend it: a page and its item or items, or the word of the data file of a value no page of this
+// program shows (the second vessel of two-vessel data, the second swell, the storm duration, the
+// swell lock that page 13 offers only with irregular waves on). Where the finding's own text names
+// none, one line follows its lines and names only the values the check found wrong. Each row gives
+// the finding's first line and the exact line that follows it; besides, every fatal finding the
+// row gives at all, its own or one that comes with it, must name a page and item, a word, or a line
+// of a file, and there must be as many of them as fatal findings counted. The member checks' third
+// fatal finding, " ++> Fatal Warning: SOMETHING is seriously amiss with Member ", cannot be
+// provoked: the waterline test gives only the codes 0, 1, -1 and 99, and -1 is the top below the
+// base.
+TEST_F(ConsistencyWarningsTest, EveryFatalFindingSaysWhereToMendIt) {
+    const std::string kTop1 = " ++> Fatal Warning: Top of member  1 is below the base!";
+    const std::string kDepth = " ++> Fatal Warning: The water depth is nonpositive.";
+    const std::string kDamping = " ++> Fatal Warning: Nonpositive user-specified damping coefficient.";
+    const std::string kNatural = " ++> Fatal Warning: Nonpositive user-specified natural period.";
+    const std::string kMixed = " ++> Fatal Warning: Mixing \"spar\" and \"Semi (2001) wave force models";
+    const std::string kLocked = " ++> Fatal Warning: Swell direction locked to irregular waves ";
+    const std::string kStorm = " ++> Warning: Nonpositive storm duration detected.";
+    const std::string kPeriods = " ++> Fatal Warning: Wave period array problem. Check for:";
+    const std::string kOneSemi = " ++> Fatal Warning: Only *ONE* vessel can be type \"Semisubmersible\".";
+    const std::string kSurface = " ++> Fatal Warning: No surface proximity correction for member  1;";
+    const std::string kDraftLine = "     Draft (page 2, item 10) and water depth (page 1, item 4).";
+    const auto ship = [] { consistent_case(); };
+    const auto two = [] { two_vessel_case(10); };
+    const auto members = [] { member_case(); };
+    struct Row {
+        const char* what;
+        std::function<void()> base;
+        std::function<void(Tpcm&)> set;
+        std::string head;   // the finding's first line
+        std::string where;  // the last line of the finding, which names where to mend it
+    };
+    const std::vector<Row> rows = {
+        // Page 3.
+        {"roll gyradius of 0", ship, [](Tpcm& t) { t.RGYR = 0.0f; }, kGyr, "     Roll gyradius (page 3, item 2)."},
+        {"pitch and yaw gyradii negative", ship, [](Tpcm& t) { t.PGYR = -1.0f; t.YGYR = -25.0f; }, kGyr,
+         "     Pitch and yaw gyradii (page 3, items 1 and 3)."},
+        {"second vessel's yaw gyradius", two, [](Tpcm& t) { t.BYGYR = -1.0f; }, kGyr,
+         "     Second vessel's yaw gyradius (word 2650)."},
+        {"a gyradius of each vessel", two, [](Tpcm& t) { t.RGYR = 0.0f; t.BPGYR = 0.0f; }, kGyr,
+         "     Roll gyradius (page 3, item 2) and second vessel's pitch gyradius (word 2648)."},
+        // Page 2 against page 1.
+        {"depth below the draft", ship, [](Tpcm& t) { t.DEPTH = 7.0f; }, kDraft, kDraftLine},
+        {"depth equal to the draft", ship, [](Tpcm& t) { t.DEPTH = t.DRAFT; }, kDraft, kDraftLine},
+        {"depth of 0", ship, [](Tpcm& t) { t.DEPTH = 0.0f; }, kDepth, "     Water depth (page 1, item 4)."},
+        {"depth of 0 against the draft", ship, [](Tpcm& t) { t.DEPTH = 0.0f; }, kDraft, kDraftLine},
+        {"depth not a number", ship, [](Tpcm& t) { t.DEPTH = std::nanf(""); }, kDepth,
+         "     Water depth (page 1, item 4)."},
+        {"second vessel's draft", two, [](Tpcm& t) { t.BDRAFT = 150.0f; }, kDraft,
+         "     Second vessel's draft (word 2646) and water depth (page 1, item 4)."},
+        {"both drafts", two, [](Tpcm& t) { t.DEPTH = 10.0f; }, kDraft,
+         "     Draft (page 2, item 10), second vessel's draft (word 2646) and water depth (page 1, item 4)."},
+        {"water plane area of 0", ship, [](Tpcm& t) { t.AWP = 0.0f; }, kWaterplane,
+         "     Water plane area (page 2, item 7)."},
+        {"second vessel's water plane area", two, [](Tpcm& t) { t.BAWP = -1.0f; }, kWaterplane,
+         "     Second vessel's water plane area (word 2647)."},
+        {"asymmetric disc", ship, [](Tpcm& t) { t.VESTYP = 4; t.VKML = t.VKMT; }, kAsym,
+         "     Waterline length and beam (page 2, items 8 and 9) differ."},
+        {"asymmetric second disc", two, [](Tpcm& t) { t.BVSTYP = 4; t.BVKML = 9.0f; t.BBWL = t.BLWL; }, kAsym,
+         "     Second vessel's KMT and KML (words 2651 and 2652) differ."},
+        {"both vessels member-built", [] { two_vessel_case(13); },
+         [](Tpcm& t) {
+             t.VESTYP = t.BVSTYP = 3;
+             t.B_SEMI_LIKE = 1;
+             t.XSHDOW = t.YSHDOW = 1.0f;
+         },
+         kOneSemi, "     Vessel type (page 2, item 11) and second vessel's member-built flag (word 2025)."},
+        // Page 4.
+        {"heave damping of 0", ship, [](Tpcm& t) { t.LHVDMP = 1; }, kDamping, "     Heave damping (page 4, item 2)."},
+        {"pitch and roll damping negative, heave damping computed", ship,
+         [](Tpcm& t) {
+             t.LPTDMP = t.LRLDMP = 1;
+             t.PTDAMP = t.RLDAMP = -5.0f;
+         },
+         kDamping, "     Pitch and roll damping (page 4, items 4 and 6)."},
+        {"roll period negative", ship, [](Tpcm& t) { t.LRLPRD = 1; t.ROLPRD = -1.0f; }, kNatural,
+         "     Roll period (page 4, item 12)."},
+        {"heave and pitch periods of 0, roll period given", ship,
+         [](Tpcm& t) {
+             t.LHVPRD = t.LPTPRD = t.LRLPRD = 1;
+             t.ROLPRD = 20.0f;
+         },
+         kNatural, "     Heave and pitch periods (page 4, items 8 and 10)."},
+        // Page 6.
+        {"spar and Semi (2001) models in all three fields", ship, [](Tpcm& t) { t.SIMTYP = 12; t.LWVCOF = 0x575; },
+         kMixed, "     Head-on, beam-on and moment wave force models (page 6, items 22, 23 and 24)."},
+        {"spar and Semi (2001) models in two fields", ship, [](Tpcm& t) { t.SIMTYP = 12; t.LWVCOF = 0x175; },
+         kMixed, "     Head-on and beam-on wave force models (page 6, items 22 and 23)."},
+        // Page 8.
+        {"bow factor just below 0", ship, [](Tpcm& t) { t.LWVCOF = 0x222; t.BOWFAC = -0.001f; }, kDrift,
+         "     Bow shape factor (page 8, item 21)."},
+        {"stern factor of 0 and moment factor negative", ship,
+         [](Tpcm& t) {
+             t.LWVCOF = 0x611;
+             t.STRNFC = 0.0f;
+             t.WVFCM = -1.0f;
+         },
+         kDrift, "     Stern shape and moment reflection factors (page 8, items 22 and 25)."},
+        {"reflection factors of the tanker model", ship,
+         [](Tpcm& t) {
+             t.LWVCOF = 0x666;
+             t.WVFCX = t.WVFCY = t.VWDFAC = -1.0f;
+         },
+         kDrift,
+         "     Head-on reflection, beam-on reflection and variable reflection factors (page 8, items 23, 24 and 26)."},
+        {"second vessel's bow factor", two, [](Tpcm& t) { t.BWVCOF = 0x222; t.BBOWCF = -1.0f; }, kDrift,
+         "     Second vessel's bow shape factor (word 2595)."},
+        {"factors of both vessels", two,
+         [](Tpcm& t) {
+             t.LWVCOF = 0x222;
+             t.BOWFAC = 0.0f;
+             t.BWVCOF = 0x666;
+             t.BSTRNC = t.BWVFCY = -1.0f;
+         },
+         kDrift,
+         "     Bow shape factor (page 8, item 21) and second vessel's stern shape and beam-on reflection factors (words "
+         "2602 and 2598)."},
+        // Pages 11 to 13 and the words no page shows.
+        {"storm duration of 0", ship, [](Tpcm& t) { t.DURATN = 0.0f; }, kStorm, "     Storm duration (word 450)."},
+        {"sea height of 0", ship, [](Tpcm& t) { t.SWHT(1) = 0.0f; }, kIrregular,
+         "     Significant height (page 12, item 6)."},
+        {"second sea's peak period and the swell's period", ship,
+         [](Tpcm& t) {
+             t.NPARM = 2;
+             t.SWHT(2) = 2.0f;
+             t.SIGPD(2) = -6.0f;
+             t.LSWELL = 1;
+             t.SWELHT = 2.0f;
+         },
+         kIrregular, "     Peak period (page 12, item 7) and swell period (page 13, item 7)."},
+        {"swell height and period", ship,
+         [](Tpcm& t) {
+             t.LSWELL = 1;
+             t.SWELHT = t.SWELPD = -1.0f;
+         },
+         kIrregular, "     Swell height and period (page 13, items 6 and 7)."},
+        {"second swell's height", ship,
+         [](Tpcm& t) {
+             t.LSWELL = t.LSWEL2 = 1;
+             t.SWELHT = 2.0f;
+             t.SWELPD = 12.0f;
+             t.SWELPD2 = 8.0f;
+         },
+         kIrregular, "     Second swell's height (word 491)."},
+        {"swell locked to no sea", ship,
+         [](Tpcm& t) {
+             t.LRANDM = 0;
+             t.LSWELL = t.LSWLOK = 1;
+             t.SWELHT = 4.0f;
+             t.SWELPD = 7.0f;
+         },
+         kLocked, "     Irregular waves (page 12, item 1) and swell heading lock (word 181)."},
+        {"unequal period intervals", ship, [](Tpcm& t) { t.T(4) = 8.5f; }, kPeriods,
+         "     Wave periods (page 11, item 2)."},
+        {"a period of 0 evenly spaced", ship, [](Tpcm& t) { for (int i = 1; i <= 4; ++i) t.T(i) = static_cast<Real>(i) - 2.0f; },
+         kPeriods, "     Wave periods (page 11, item 2)."},
+        {"one period", ship, [](Tpcm& t) { t.NWP = 1; }, kPeriods, "     Number of wave periods (page 11, item 1)."},
+        {"a count beyond the table", ship, [](Tpcm& t) { t.NWP = 101; }, kPeriods,
+         "     Number of wave periods (page 11, item 1)."},
+        // The member checks (page 5).
+        {"member's top below its base", members,
+         [](Tpcm& t) {
+             t.RCYLB(3, 1) = 20.0f;
+             t.RCYLT(3, 1) = 0.0f;
+         },
+         kTop1, "     Member 1, its base and top (page 5, items 10 and 12)."},
+        {"the 50th member's top below its base", members,
+         [](Tpcm& t) {
+             t.NCYL = kMemberCapacity;
+             for (Int m = 2; m <= kMemberCapacity; ++m) {
+                 for (int j = 1; j <= 3; ++j) {
+                     t.RCYLB(j, m) = t.RCYLB(j, 1);
+                     t.RCYLT(j, m) = t.RCYLT(j, 1);
+                     t.DIAMS(j, m) = t.DIAMS(j, 1);
+                 }
+                 t.BOTTYP(m) = t.BOTTYP(1);
+                 t.TOPTYP(m) = t.TOPTYP(1);
+             }
+             t.RCYLB(3, kMemberCapacity) = 15.0f;
+             t.RCYLT(3, kMemberCapacity) = 5.0f;
+         },
+         " ++> Fatal Warning: Top of member 50 is below the base!",
+         "     Member 50, its base and top (page 5, items 10 and 12)."},
+        {"surface correction of a horizontal member with no bracket", members,
+         [](Tpcm& t) {
+             // So deep that the centre draft parameter overflows: the map search has no bracket.
+             t.DRAFT = 3.0e38f;
+             t.RCYLB(3, 1) = t.RCYLT(3, 1) = 0.0f;
+             t.RCYLT(1, 1) = 20.0f;
+             t.DIAMS(1, 1) = t.DIAMS(2, 1) = 1.0f;
+             t.XAREA(1) = 0.7853982f;
+             t.TOPTYP(1) = END_FREE;
+             t.NCYLTP(1) = SECTION_ELLIPTIC;
+             t.MASCMP(1) = MASS_SURFACE;
+         },
+         kSurface, "     Member 1 (page 5, items 4, 5, 10 and 12) and the draft (page 2, item 10)."},
+    };
+    const std::regex place(R"(page \d+, items? \d+|\(words? \d+|line \d+)");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.base();
+        row.set(TPCM);
+        clear_captured(SCREEN_UNIT);
+        answers(std::string(40, '\n'));  // the pauses of the pager and of the surface correction
+        Int warnings = 0;
+        Int fatals = 0;
+        VESWRN(warnings, fatals);
+        const std::string out = screen();
+        const std::string block = testing::finding_at(out, row.head);
+        ASSERT_FALSE(block.empty()) << out;
+        // The finding's own lines stand as they were, and the line that names the places is its last.
+        const std::string last = block.substr(block.rfind('\n', block.size() - 2) + 1);
+        EXPECT_EQ(last, row.where + "\n") << out;
+        const std::vector<std::string> blocks = fatal_blocks(out);
+        EXPECT_EQ(static_cast<Int>(blocks.size()), fatals) << out;
+        for (const std::string& b : blocks) EXPECT_TRUE(std::regex_search(b, place)) << b;
+    }
 }
 
 }  // namespace

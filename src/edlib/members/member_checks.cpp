@@ -54,6 +54,7 @@ void CHKPAK(Int ICYL, Int& WARNEM, Int& FWARN, Int& WRNFLG, Int& PRCFLG) {
         FWARN = 1;
         WRNFLG = 1;
         message(EDUNIT, " ++> Fatal Warning: Top of member " + number + " is below the base!");
+        write_record(EDUNIT, "     Member " + std::to_string(ICYL) + ", its base and top (page 5, items 10 and 12).");
         PRCFLG = 1;
     } else if (PIERCE == 99) {
         WARNEM = 1;
@@ -68,6 +69,8 @@ void CHKPAK(Int ICYL, Int& WARNEM, Int& FWARN, Int& WRNFLG, Int& PRCFLG) {
         }
     } else if (PIERCE != 0) {
         message(EDUNIT, " ++> Fatal Warning: SOMETHING is seriously amiss with Member " + number);
+        write_record(EDUNIT, "     Member " + std::to_string(ICYL) +
+                                 ", its base and top (page 5, items 10 and 12) and the draft (page 2, item 10).");
         WRNFLG = 1;
         WARNEM = 1;
         FWARN = 1;

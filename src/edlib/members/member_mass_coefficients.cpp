@@ -4,6 +4,7 @@
 #include "edlib/members/member_mass_coefficients.h"
 
 #include <cmath>
+#include <string>
 
 #include "records/data_image.h"
 #include "edlib/members/member_table.h"
@@ -216,6 +217,10 @@ void MSCALC(Int ICYL, Int& WRNFLG, Int& IFAIL) {
         write_record(EDUNIT, "");
         write_record(EDUNIT, " ++> Fatal Warning: No surface proximity correction for member " + fmt_I(ICYL, 2) + ";");
         write_record(EDUNIT, "     its deep water added mass coefficients are kept.");
+        // The correction takes the member's section (its dimensions and area) and its depth below
+        // the waterline (its ends against the draft).
+        write_record(EDUNIT, "     Member " + std::to_string(ICYL) +
+                                 " (page 5, items 4, 5, 10 and 12) and the draft (page 2, item 10).");
         t.MASCMP(ICYL) = MASS_DEEP_WATER;
         WRNFLG = 1;
         IFAIL = 1;

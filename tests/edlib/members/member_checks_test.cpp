@@ -154,7 +154,10 @@ TEST_F(MemberChecksTest, TopBelowTheBaseIsFatalWhereverItLies) {
         EXPECT_EQ(f.FWARN, 1) << z;
         EXPECT_EQ(f.WRNFLG, 1) << z;
         EXPECT_EQ(f.PRCFLG, 1) << z;
-        EXPECT_EQ(screen(), "\n ++> Fatal Warning: Top of member 12 is below the base!\n") << z;
+        EXPECT_EQ(screen(),
+                  "\n ++> Fatal Warning: Top of member 12 is below the base!\n"
+                  "     Member 12, its base and top (page 5, items 10 and 12).\n")
+            << z;
     }
 }
 
@@ -168,7 +171,9 @@ TEST_F(MemberChecksTest, TheLastSlotIsChecked) {
     EXPECT_EQ(f.WARNEM, 1);
     EXPECT_EQ(f.FWARN, 1);
     EXPECT_EQ(f.WRNFLG, 1);
-    EXPECT_EQ(screen(), "\n ++> Fatal Warning: Top of member 50 is below the base!\n");
+    EXPECT_EQ(screen(),
+              "\n ++> Fatal Warning: Top of member 50 is below the base!\n"
+              "     Member 50, its base and top (page 5, items 10 and 12).\n");
 }
 
 TEST_F(MemberChecksTest, LengthMessageComesFirst) {

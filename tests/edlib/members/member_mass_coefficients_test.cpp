@@ -301,7 +301,8 @@ TEST_F(MemberMassTest, FailedSurfaceCorrectionReportsTheMemberAndKeepsTheSession
     EXPECT_NE(screen().find(" ++> SRFCOR:RTMI1 - Root not found within initial bounds; contact Velmora.\n"),
               std::string::npos);
     EXPECT_NE(screen().find("\n ++> Fatal Warning: No surface proximity correction for member  4;\n"
-                            "     its deep water added mass coefficients are kept.\n"),
+                            "     its deep water added mass coefficients are kept.\n"
+                            "     Member 4 (page 5, items 4, 5, 10 and 12) and the draft (page 2, item 10).\n"),
               std::string::npos);
 }
 

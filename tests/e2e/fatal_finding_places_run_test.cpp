@@ -1,0 +1,127 @@
+// Fatal findings of the checks before a run whose own text names no page and item, as the user
+// meets them with the built program: the finding, then the line that says where to mend it, on the
+// screen that refuses the run ("E" at the title screen), in the silent run's "Diagnostics.stxt"
+// and, where the wave report takes the same finding, on the screen that refuses the report.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "e2e/reference/reference_cases.h"
+#include "e2e_support.h"
+#include "test_support.h"
+
+namespace brevant::e2e {
+namespace {
+
+constexpr const char* kTitlePrompt = " Enter letter of selection: ";
+constexpr const char* kPause = " \n Press <RETURN> to continue: ";
+constexpr const char* kPagePrompt = " Enter number of selection (\"H\" for help): ";
+
+// The findings on the screen that refuses the run: what stands between the title's prompt and the
+// pause before the End of Session page.
+std::string refusal_screen(const std::string& out) {
+    const auto from = out.find(kTitlePrompt);
+    if (from == std::string::npos) return "(no title prompt)";
+    const auto start = from + std::string(kTitlePrompt).size();
+    const auto to = out.find(kPause, start);
+    if (to == std::string::npos) return "(no pause)";
+    return out.substr(start, to - start);
+}
+
+// The findings on the screen that refuses the wave report (End of Session item 6, the first answer
+// on that page): what stands between the page's prompt and the pause that follows it.
+std::string report_refusal_screen(const std::string& out) {
+    const auto first = out.find(kPagePrompt);
+    if (first == std::string::npos) return "(no page prompt)";
+    const auto start = first + std::string(kPagePrompt).size();
+    const auto to = out.find(kPause, start);
+    if (to == std::string::npos) return "(no pause)";
+    return out.substr(start, to - start);
+}
+
+struct Case {
+    const char* what;
+    reference::Hull hull;
+    std::vector<std::pair<int, std::uint32_t>> words;  // words of "BREVDAT" changed after writing
+    std::string findings;  // the findings exactly as the run's refusal shows them
+    std::string report;    // the findings of the wave report's refusal; empty: not looked at
+};
+
+// The reference ship's tanh-law drift model, which suits a disc buoy, is a warning of its own.
+constexpr const char* kShipWarning = "\n ++> Warning: Possible vessel type/wave drift force type mismatch.\n";
+const std::string kDraftDepth =
+    "\n"
+    " ++> Fatal Warning: A vessel draft exceeds water depth.\n"
+    "     Draft (page 2, item 10) and water depth (page 1, item 4).\n";
+const std::string kPeriodTable =
+    "\n"
+    " ++> Fatal Warning: Wave period array problem. Check for:\n"
+    "                  - Unequal RAO period intervals.\n"
+    "                  - A nonpositive wave period.\n"
+    "                  - A period array of only one value.\n"
+    "\n"
+    "     Either deselect random wave option, or go back to the\n"
+    "     RAO period table and correct the problem.\n"
+    "     Wave periods (page 11, item 2).\n";
+
+// The reference ship (8 m draft in 100 m of water, periods 3 to 30 s by 0.5, a swell of 14 s) and
+// semi-submersible (six members, member 1 a column from the keel at z 0 to z 40 m) with one value
+// changed each.
+const Case kCases[] = {
+    {"ship in 7 m of water", reference::Hull::ship, {{446, real_word(7.0f)}}, kDraftDepth + kShipWarning,
+     kDraftDepth},
+    {"ship in water as deep as its draft", reference::Hull::ship, {{446, real_word(8.0f)}},
+     kDraftDepth + kShipWarning, kDraftDepth},
+    {"semi-submersible's member 1 with base and top swapped", reference::Hull::semi,
+     {{3678, real_word(40.0f)}, {3828, real_word(0.0f)}},
+     "\n"
+     " ++> Fatal Warning: Top of member  1 is below the base!\n"
+     "     Member 1, its base and top (page 5, items 10 and 12).\n",
+     ""},
+    // The swell's period of 14 s no longer lies on the table (3, 1.7, 3.5, ...), a finding that
+    // names its items.
+    {"ship with a second period of 1.7 s", reference::Hull::ship, {{319, real_word(1.7f)}},
+     kShipWarning + kPeriodTable +
+         "\n"
+         " ++> Fatal Warning: Swell period (page 13, item 7) lies off the table of wave periods\n"
+         "     (page 11, item 2), where the swell is centred.\n",
+     kPeriodTable},
+};
+
+TEST(FatalFindingPlaces, EachFindingIsFollowedByThePlacesToMend) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        testing::ScratchDir dir;
+        reference::ShipOptions o;
+        o.hull = c.hull;
+        reference::write_reference_ship(o);
+        edit_on_disk(c.words);
+
+        // "E" at the title: the findings, Return past them, 4 for a silent run, which the fatal
+        // finding stops with its messages in "Diagnostics.stxt" and nothing unsaved.
+        const ProgramResult run = run_brevant("E\n\n4\n", 120);
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_EQ(refusal_screen(run.out), c.findings) << run.out;
+        EXPECT_EQ(run.out.find(kRunBanner), std::string::npos) << run.out;
+        EXPECT_EQ(testing::file_bytes("Diagnostics.stxt"), c.findings);
+        EXPECT_NE(run.err.find(" ++> Fatal findings stop the silent run: see \"Diagnostics.stxt\"."),
+                  std::string::npos)
+            << run.err;
+        EXPECT_FALSE(std::filesystem::exists("BREVOUT.stxt"));
+
+        // Item 6 of the End of Session page: the wave report refuses the case with the same findings
+        // where it computes from the words they name, writes no report, and gives the page back.
+        if (c.report.empty()) continue;
+        const ProgramResult report = run_brevant("E\n\n6\n\n2\n", 120);
+        EXPECT_EQ(report.status, 0) << report.err;
+        EXPECT_EQ(report_refusal_screen(report.out), c.report) << report.out;
+        EXPECT_FALSE(std::filesystem::exists("WAVEOUT.stxt"));
+    }
+}
+
+}  // namespace
+}  // namespace brevant::e2e
