@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <iomanip>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -112,7 +114,9 @@ void expect_refused_as_the_run_refuses(const RefusedEdits& c) {
 // item 6 and the silent run take the depth alike. Refused: item 6 gives the run's finding on the
 // depth, writes no report, an earlier one stays whole and the page comes back; the silent run is
 // refused with that finding. Taken: item 6 writes its report, every field finite, and the run
-// runs to its end, its report every field finite.
+// runs to its end, its report every field finite. (Where the depth is refused, a run without the
+// check stops in the drift of the waves on " >>> IER = 2 in WAVVEC": the search in the current gives
+// an infinite wave number, whose intrinsic frequency the dispersion solver cannot take.)
 struct DepthInCurrent {
     reference::Units units;
     float depth;  // word 446, m or ft
@@ -125,9 +129,11 @@ struct DepthInCurrent {
 };
 
 void expect_depth_taken_as_the_run_takes_it(const DepthInCurrent& c) {
-    SCOPED_TRACE(std::to_string(c.depth) + (c.units == reference::Units::english ? " ft, " : " m, ") +
-                 std::to_string(c.knots) + " knots from " + std::to_string(c.current_heading) + (c.sea ? ", sea" : "") +
-                 (c.swell ? ", swell" : "") + ", sea heading " + std::to_string(c.sea_heading));
+    std::ostringstream what;
+    what << std::setprecision(9) << c.depth << (c.units == reference::Units::english ? " ft, " : " m, ") << c.knots
+         << " knots from " << c.current_heading << (c.sea ? ", sea" : "") << (c.swell ? ", swell" : "")
+         << ", the sea's heading " << c.sea_heading;
+    SCOPED_TRACE(what.str());
     const std::string finding = " ++> Fatal Warning: Water depth (page 1, item 4) is too large for the wave numbers\n"
                                 "     in the current (page 10, item 1) to compute.\n";
     const std::string earlier = " an earlier, whole wave report\n";
@@ -212,12 +218,12 @@ TEST(WaveReportRun, TheDepthIsRefusedOnlyWhereTheCurrentAlongTheWavesTakesTheirW
 
 // Each wave system on asks the wave numbers in the current at its own heading: the sea at the
 // sea's, the swell at the swell's, and with neither on the regular waves of the drift tables at 180.
-// Two currents part the headings in water far shallower than the edge of g h. One of 0.1 knot
-// along the waves (cos 0) is refused beyond its bracket's edge at 3 s (8.354e36 m), one across them
-// (cos 90) takes the wave number without current. One of 3 knots against waves of 3 s blocks them
-// (4 w |U| / g above 1): the search doubles its bracket twenty times before it gives the waves up,
-// and the doubled bracket leaves single precision from about FLT_MAX |U| / (2^20 w), 2.39e32 m;
-// the same current along the waves has a root in its first bracket and is taken there.
+// Two currents tell the headings apart below the edge of g h. One of 0.1 knot along the waves is
+// refused beyond its bracket's edge at 3 s (8.354e36 m); across them it would be no current for
+// their wave numbers. One of 3 knots against waves of 3 s blocks them (4 w |U| / g above 1): the
+// search doubles its bracket twenty times before it gives the waves up, and the doubled bracket
+// leaves single precision from about FLT_MAX |U| / (2^20 w), 2.39e32 m; the same current along the
+// waves has a root in its first bracket and is taken there.
 TEST(WaveReportRun, EachWaveSystemTakesTheCurrentAtItsOwnHeading) {
     const auto metric = reference::Units::metric;
     const DepthInCurrent cases[] = {
@@ -228,6 +234,8 @@ TEST(WaveReportRun, EachWaveSystemTakesTheCurrentAtItsOwnHeading) {
         {metric, 2.39019954e32f, false, 3.0f, 0.0f, false, false},
         {metric, 8.35435431e36f, true, 0.1f, 180.0f, false, false},
         {metric, 8.35435367e36f, false, 0.1f, 180.0f, false, false},
+        // A sea alone from 0, the current from 0 along it.
+        {metric, 2.39019973e32f, false, 3.0f, 0.0f, true, false, 0.0f},
         // A swell alone from 180: the heading of the sea, which is off, counts for nothing.
         {metric, 2.39019973e32f, false, 3.0f, 180.0f, false, true, 0.0f},
         {metric, 8.35435431e36f, true, 0.1f, 180.0f, false, true, 90.0f},
@@ -265,9 +273,9 @@ TEST(WaveReportRun, ThePeriodTableAndTheDepthInTheCurrentAreRefusedInTheRunsOrde
     put_file("WAVEOUT.stxt", earlier);
     const ProgramResult item6 = run_brevant("M\nL\n6\n\n2\n", 60);
     ASSERT_EQ(item6.status, 0) << item6.err;
-    const auto from = item6.out.find("\n" + heads.front());
-    ASSERT_NE(from, std::string::npos) << item6.out;
-    const std::string shown = item6.out.substr(from, item6.out.find("Press <RETURN>", from) - from);
+    const auto first = item6.out.find("\n ++> Fatal Warning");
+    ASSERT_NE(first, std::string::npos) << item6.out;
+    const std::string shown = item6.out.substr(first, item6.out.find("Press <RETURN>", first) - first);
     EXPECT_EQ(file_bytes("WAVEOUT.stxt"), earlier);
     EXPECT_FALSE(std::filesystem::exists("WAVEOUT.stxt.brvtmp"));
 
