@@ -52,6 +52,12 @@ void period_table_wave_number_findings(const Tpcm& t, std::vector<RunInputFindin
 // steps, leaving single precision) the depth cannot be computed with. The current along the waves of
 // each system that is on, from its heading, as the drift of its waves takes it; the search is the
 // run's only where that part is at least 0.0001 (ft/s or m/s).
+// Where that happens depends on the current and the period, not on g h alone: g h leaves single
+// precision from FLT_MAX / g of depth whatever the current, the bracket w h / |U| from about
+// FLT_MAX |U| / w (below the first for a current along the waves slower than w / g, 0.21 m/s at
+// 3 s), and a current against the waves that blocks them (4 w |U| / g at least 1) has its bracket
+// doubled twenty times before the search gives the waves up, which leaves single precision from
+// about FLT_MAX |U| / (2^20 w). The shortest period, the largest w, fails first.
 void current_wave_number_findings(const Tpcm& t, std::vector<RunInputFinding>& found) {
     if (t.LCURNT == 0 || !std::isfinite(t.CURSPD) || !std::isfinite(t.CURHDG) || !(std::isfinite(t.DEPTH) && t.DEPTH > 0.0f))
         return;
@@ -76,6 +82,14 @@ void current_wave_number_findings(const Tpcm& t, std::vector<RunInputFinding>& f
             refused = current_wave_number_search(OMEGA, along / std::sqrt(G * t.DEPTH), kh) != 0 || !std::isfinite(kh);
         }
     }
+    // The search leaves its frequency and current in LOCALCS. Nothing computed later depends on
+    // what the check leaves there: the dispersion residuals and the spreading integrand of motion
+    // phase 1 read those words only inside a search or an integral whose caller has just set them
+    // (wave_number_search and current_wave_number_search before their root search, WAVCURVEC
+    // when it answers from a kept root, phase 1 before the spreading integral), and the reuse of
+    // drift series across a page's rows compares their bits only to take again a series made from
+    // the same state, so a difference costs a computation, never a result. They are put back all
+    // the same: a check leaves the run's records as it found them.
     LOCALCS = kept;
     if (refused)
         found.push_back({where("Water depth", 1, 4) + " is too large for the wave numbers",

@@ -2,9 +2,14 @@
 // the page comes back, and the saved case is the one the session edited, word for word.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <iomanip>
 #include <regex>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "e2e/reference/reference_cases.h"
 #include "e2e_support.h"
@@ -104,64 +109,198 @@ void expect_refused_as_the_run_refuses(const RefusedEdits& c) {
     EXPECT_EQ(count_of(shown, " ++>"), c.findings.size()) << shown;
 }
 
+// The reference ship (metres or feet) in water of DEPTH with its current of KNOTS from
+// CURRENT_HEADING, the sea and the swell on or off, the sea's heading SEA_HEADING (the swell's is 180):
+// item 6 and the silent run take the depth alike. Refused: item 6 gives the run's finding on the
+// depth, writes no report, an earlier one stays whole and the page comes back; the silent run is
+// refused with that finding. Taken: item 6 writes its report, every field finite, and the run
+// runs to its end, its report every field finite. (Where the depth is refused, a run without the
+// check stops in the drift of the waves on " >>> IER = 2 in WAVVEC": the search in the current gives
+// an infinite wave number, whose intrinsic frequency the dispersion solver cannot take.)
+struct DepthInCurrent {
+    reference::Units units;
+    float depth;  // word 446, m or ft
+    bool refused;
+    float knots = 1.0f;              // word 458
+    float current_heading = 180.0f;  // word 457
+    bool sea = true;                 // word 172
+    bool swell = true;               // word 174
+    float sea_heading = 180.0f;      // word 714
+};
+
+void expect_depth_taken_as_the_run_takes_it(const DepthInCurrent& c) {
+    std::ostringstream what;
+    what << std::setprecision(9) << c.depth << (c.units == reference::Units::english ? " ft, " : " m, ") << c.knots
+         << " knots from " << c.current_heading << (c.sea ? ", sea" : "") << (c.swell ? ", swell" : "")
+         << ", the sea's heading " << c.sea_heading;
+    SCOPED_TRACE(what.str());
+    const std::string finding = " ++> Fatal Warning: Water depth (page 1, item 4) is too large for the wave numbers\n"
+                                "     in the current (page 10, item 1) to compute.\n";
+    const std::string earlier = " an earlier, whole wave report\n";
+    testing::ScratchDir dir;
+    reference::write_reference_ship({.units = c.units});
+    edit_on_disk({{446, real_word(c.depth)},
+                  {458, real_word(c.knots)},
+                  {457, real_word(c.current_heading)},
+                  {172, c.sea ? 1u : 0u},
+                  {174, c.swell ? 1u : 0u},
+                  {714, real_word(c.sea_heading)}});
+    put_file("WAVEOUT.stxt", earlier);
+    // Item 6, Return at its pause where it refuses, then item 2 leaves the case untouched.
+    const ProgramResult item6 = run_brevant(c.refused ? "M\nL\n6\n\n2\n" : "M\nL\n6\n2\n", 60);
+    EXPECT_EQ(item6.status, 0) << item6.err;
+    const auto page = item6.out.find("Page 17: End of Session");
+    ASSERT_NE(page, std::string::npos) << item6.out;
+    const std::string shown = item6.out.substr(page);
+    EXPECT_FALSE(std::filesystem::exists("WAVEOUT.stxt.brvtmp"));
+    if (c.refused) {
+        EXPECT_NE(shown.find("\n" + finding), std::string::npos) << shown;
+        EXPECT_EQ(count_of(shown, " ++>"), 1u) << shown;
+        EXPECT_NE(shown.find("Page 17: End of Session", shown.find(finding)), std::string::npos) << shown;
+        EXPECT_TRUE(file_bytes("WAVEOUT.stxt") == earlier) << "the earlier report was not kept whole";
+    } else {
+        EXPECT_EQ(shown.find(" ++>"), std::string::npos) << shown;
+        const std::string report = file_bytes("WAVEOUT.stxt");
+        EXPECT_NE(report.find("REGULAR WAVE KINEMATICS SUMMARY"), std::string::npos);
+        EXPECT_EQ(testing::non_finite_words(report), 0);
+    }
+
+    // "E" at the title, Return past the warnings, 4: the silent run.
+    const ProgramResult run = run_brevant("E\n\n4\n", 60);
+    const std::string diagnostics = file_bytes("Diagnostics.stxt");
+    if (c.refused) {
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(diagnostics.find("\n" + finding), std::string::npos) << diagnostics;
+        EXPECT_FALSE(std::filesystem::exists("BREVOUT.stxt"));
+    } else {
+        EXPECT_EQ(run.status, 0) << diagnostics;
+        EXPECT_EQ(diagnostics.find("Fatal"), std::string::npos) << diagnostics;
+        ASSERT_TRUE(std::filesystem::exists("BREVOUT.stxt"));
+        EXPECT_EQ(testing::non_finite_words(file_bytes("BREVOUT.stxt")), 0);
+    }
+}
+
 // The reference ship in its current of 1 knot, its water depth one float on either side of the
 // depth beyond which its shortest period (3 s) has no wave number in the current, in metres and in
 // feet. Beyond it, item 6 refuses the depth with the run's own finding: no report is written, an
 // earlier one stays whole, and the page comes back; the silent run is refused with that finding.
 // At the float below it, item 6 writes its report, every field finite, and the run runs.
 TEST(WaveReportRun, AWaterDepthTooLargeForTheWaveNumbersInTheCurrentIsRefusedAsTheRunRefusesIt) {
-    struct Case {
-        reference::Units units;
-        float depth;  // word 446, m or ft
-        bool refused;
-    };
-    const Case cases[] = {
+    const DepthInCurrent cases[] = {
         {reference::Units::metric, 3.47226892e37f, true},
         {reference::Units::metric, 3.4722687e37f, false},
         {reference::Units::english, 1.0583552e37f, true},
         {reference::Units::english, 1.05835515e37f, false},
     };
-    const std::string finding = " ++> Fatal Warning: Water depth (page 1, item 4) is too large for the wave numbers\n"
-                                "     in the current (page 10, item 1) to compute.\n";
-    const std::string earlier = " an earlier, whole wave report\n";
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.depth) + (c.units == reference::Units::english ? " ft" : " m"));
-        testing::ScratchDir dir;
-        reference::write_reference_ship({.units = c.units});
-        edit_on_disk({{446, real_word(c.depth)}});
-        put_file("WAVEOUT.stxt", earlier);
-        // Item 6, Return at its pause where it refuses, then item 2 leaves the case untouched.
-        const ProgramResult item6 = run_brevant(c.refused ? "M\nL\n6\n\n2\n" : "M\nL\n6\n2\n", 60);
-        EXPECT_EQ(item6.status, 0) << item6.err;
-        const auto page = item6.out.find("Page 17: End of Session");
-        ASSERT_NE(page, std::string::npos) << item6.out;
-        const std::string shown = item6.out.substr(page);
-        EXPECT_FALSE(std::filesystem::exists("WAVEOUT.stxt.brvtmp"));
-        if (c.refused) {
-            EXPECT_NE(shown.find("\n" + finding), std::string::npos) << shown;
-            EXPECT_EQ(count_of(shown, " ++>"), 1u) << shown;
-            EXPECT_NE(shown.find("Page 17: End of Session", shown.find(finding)), std::string::npos) << shown;
-            EXPECT_TRUE(file_bytes("WAVEOUT.stxt") == earlier) << "the earlier report was not kept whole";
-        } else {
-            EXPECT_EQ(shown.find(" ++>"), std::string::npos) << shown;
-            const std::string report = file_bytes("WAVEOUT.stxt");
-            EXPECT_NE(report.find("REGULAR WAVE KINEMATICS SUMMARY"), std::string::npos);
-            EXPECT_EQ(testing::non_finite_words(report), 0);
-        }
+    for (const DepthInCurrent& c : cases) expect_depth_taken_as_the_run_takes_it(c);
+}
 
-        // "E" at the title, Return past the warnings, 4: the silent run.
-        const ProgramResult run = run_brevant("E\n\n4\n", 60);
-        const std::string diagnostics = file_bytes("Diagnostics.stxt");
-        if (c.refused) {
-            EXPECT_EQ(run.status, 1);
-            EXPECT_NE(diagnostics.find("\n" + finding), std::string::npos) << diagnostics;
-            EXPECT_FALSE(std::filesystem::exists("BREVOUT.stxt"));
-        } else {
-            EXPECT_EQ(run.status, 0) << diagnostics;
-            ASSERT_TRUE(std::filesystem::exists("BREVOUT.stxt"));
-            EXPECT_EQ(testing::non_finite_words(file_bytes("BREVOUT.stxt")), 0);
-        }
+// The drift of the waves takes their wave number in the current where the current along them is at
+// least 0.0001 (m/s or ft/s), and the one without current below. The search of the wave number in
+// the current brackets it up to w h / |U| (U along the waves): past about FLT_MAX |U| / w of depth
+// that bracket leaves single precision, and past FLT_MAX / g so does g h whatever the current.
+// 0.001 knot is 0.0005 m/s along the reference ship's waves: refused beyond its bracket's edge at
+// 3 s (8.354e34 m) and at the edge of g h; 0.0001 knot is 0.00005 m/s, whose waves take the wave
+// number without current at any depth, but 0.00017 ft/s in the same case in feet, refused beyond
+// its bracket's edge (2.741e34 ft).
+TEST(WaveReportRun, TheDepthIsRefusedOnlyWhereTheCurrentAlongTheWavesTakesTheirWaveNumbers) {
+    const DepthInCurrent cases[] = {
+        {reference::Units::metric, 3.47226892e37f, true, 0.001f},
+        {reference::Units::metric, 8.35435423e34f, true, 0.001f},
+        {reference::Units::metric, 8.35435324e34f, false, 0.001f},
+        {reference::Units::metric, 3.47226892e37f, false, 0.0001f},
+        {reference::Units::english, 3.47226892e37f, true, 0.0001f},
+        {reference::Units::english, 2.7409171e34f, true, 0.0001f},
+        {reference::Units::english, 2.74091685e34f, false, 0.0001f},
+    };
+    for (const DepthInCurrent& c : cases) expect_depth_taken_as_the_run_takes_it(c);
+}
+
+// Each wave system on asks the wave numbers in the current at its own heading: the sea at the
+// sea's, the swell at the swell's, and with neither on the regular waves of the drift tables at 180.
+// Two currents tell the headings apart below the edge of g h. One of 0.1 knot along the waves is
+// refused beyond its bracket's edge at 3 s (8.354e36 m); across them it would be no current for
+// their wave numbers. One of 3 knots against waves of 3 s blocks them (4 w |U| / g above 1): the
+// search doubles its bracket twenty times before it gives the waves up, and the doubled bracket
+// leaves single precision from about FLT_MAX |U| / (2^20 w), 2.39e32 m; the same current along the
+// waves has a root in its first bracket and is taken there.
+TEST(WaveReportRun, EachWaveSystemTakesTheCurrentAtItsOwnHeading) {
+    const auto metric = reference::Units::metric;
+    const DepthInCurrent cases[] = {
+        // Neither sea nor swell: the regular waves from 180, the current from 180 along them or
+        // from 0 against them.
+        {metric, 2.39019973e32f, false, 3.0f, 180.0f, false, false},
+        {metric, 2.39019973e32f, true, 3.0f, 0.0f, false, false},
+        {metric, 2.39019954e32f, false, 3.0f, 0.0f, false, false},
+        {metric, 8.35435431e36f, true, 0.1f, 180.0f, false, false},
+        {metric, 8.35435367e36f, false, 0.1f, 180.0f, false, false},
+        // A sea alone from 0, the current from 0 along it.
+        {metric, 2.39019973e32f, false, 3.0f, 0.0f, true, false, 0.0f},
+        // A swell alone from 180: the heading of the sea, which is off, counts for nothing.
+        {metric, 2.39019973e32f, false, 3.0f, 180.0f, false, true, 0.0f},
+        {metric, 8.35435431e36f, true, 0.1f, 180.0f, false, true, 90.0f},
+    };
+    for (const DepthInCurrent& c : cases) expect_depth_taken_as_the_run_takes_it(c);
+}
+
+// Every period of the table asks its wave number in the current, the shortest the first to fail: a
+// current of 0.1 knot along the reference ship's waves is refused from 8.35435431e36 m on, where
+// 3 s, its first period, has no bracket, although 3.5 s has one up to 9.7467468e36 m.
+TEST(WaveReportRun, TheShortestPeriodDecidesTheDepthOfASlowCurrent) {
+    const DepthInCurrent cases[] = {
+        {reference::Units::metric, 8.35435431e36f, true, 0.1f},
+        {reference::Units::metric, 9.0e36f, true, 0.1f},
+        {reference::Units::metric, 8.35435367e36f, false, 0.1f},
+    };
+    for (const DepthInCurrent& c : cases) expect_depth_taken_as_the_run_takes_it(c);
+}
+
+// A case the run refuses both for its period table and for its depth in the current (periods from
+// 1 s in water of 3.4e38 m): item 6 gives both of the run's findings, each as the silent run writes
+// it in "Diagnostics.stxt" and in the run's order, with its own on the characteristic slope, and
+// writes nothing.
+TEST(WaveReportRun, ThePeriodTableAndTheDepthInTheCurrentAreRefusedInTheRunsOrder) {
+    std::vector<std::pair<int, std::uint32_t>> words = {{446, real_word(3.4e38f)}};
+    for (int i = 1; i <= 55; ++i) words.push_back({317 + i, real_word(1.0f + 0.5f * static_cast<float>(i - 1))});
+    const std::vector<std::string> heads = {
+        " ++> Fatal Warning: Table of wave periods (page 11, item 2) holds a period too short to compute",
+        " ++> Fatal Warning: Water depth (page 1, item 4) is too large for the wave numbers"};
+    const std::string earlier = " an earlier, whole wave report\n";
+
+    testing::ScratchDir dir;
+    reference::write_reference_ship();
+    edit_on_disk(words);
+    put_file("WAVEOUT.stxt", earlier);
+    const ProgramResult item6 = run_brevant("M\nL\n6\n\n2\n", 60);
+    ASSERT_EQ(item6.status, 0) << item6.err;
+    const auto first = item6.out.find("\n ++> Fatal Warning");
+    ASSERT_NE(first, std::string::npos) << item6.out;
+    const std::string shown = item6.out.substr(first, item6.out.find("Press <RETURN>", first) - first);
+    EXPECT_EQ(file_bytes("WAVEOUT.stxt"), earlier);
+    EXPECT_FALSE(std::filesystem::exists("WAVEOUT.stxt.brvtmp"));
+
+    const ProgramResult run = run_brevant("E\n\n4\n", 60);
+    EXPECT_EQ(run.status, 1);
+    const std::string diagnostics = file_bytes("Diagnostics.stxt");
+    std::vector<std::string> fatal;
+    for (const std::string& line : testing::lines_of(diagnostics))
+        if (line.starts_with(" ++> Fatal Warning")) fatal.push_back(line);
+    ASSERT_EQ(fatal.size(), heads.size()) << diagnostics;
+    std::size_t previous = 0;
+    for (std::size_t i = 0; i < heads.size(); ++i) {
+        SCOPED_TRACE(heads[i]);
+        EXPECT_TRUE(fatal[i].starts_with(heads[i])) << diagnostics;  // the run's order
+        const std::string at_item6 = testing::finding_at(shown, fatal[i]);
+        ASSERT_FALSE(at_item6.empty()) << shown;
+        EXPECT_EQ(at_item6, testing::finding_at(diagnostics, fatal[i]));
+        const auto here = shown.find("\n" + fatal[i] + "\n");
+        EXPECT_GE(here, previous) << shown;  // item 6 in the run's order
+        previous = here;
     }
+    // The report's own finding on the depth is the only other one.
+    EXPECT_EQ(count_of(shown, " ++>"), heads.size() + 1) << shown;
+    EXPECT_NE(shown.find("\n ++> Fatal Warning: Water depth (page 1, item 4) is too large for the wave report:\n"),
+              std::string::npos) << shown;
 }
 
 // The sample ship's sea made a General JONSWAP with gamma 3.3 and its sigmas left at 0 wrote a

@@ -178,6 +178,26 @@ TEST_F(WaveFrequencyFindings, PeriodsTooShortForTheDepthByPageAndItem) {
          nullptr},
         {"the same table in feet", [] { TPCM.NUNTS = 0; TPCM.DEPTH = 328.0f; TPCM.T(1) = 0.0f; },
          kTable},
+        // In a current the period of 0 is the table's finding alone: its infinite frequency has no
+        // wave number in the current either, but that says nothing of the depth.
+        {"a table from 0 s in a current of 1 knot",
+         [] {
+             for (Int i = 1; i <= 31; ++i) TPCM.T(i) = 0.5f * static_cast<Real>(i - 1);
+             TPCM.LCURNT = 1;
+             TPCM.CURSPD = 1.0f;
+             TPCM.CURHDG = 180.0f;
+         },
+         kTable},
+        {"a table from -0 s in feet in a current of 1 knot against the waves",
+         [] {
+             TPCM.NUNTS = 0;
+             TPCM.DEPTH = 328.0f;
+             TPCM.T(1) = -0.0f;
+             TPCM.LCURNT = 1;
+             TPCM.CURSPD = 1.0f;
+             TPCM.CURHDG = 0.0f;
+         },
+         kTable},
         {"heave period 1e-30 s", [] { TPCM.LHVPRD = 1; TPCM.HEVPRD = 1.0e-30f; },
          " ++> Fatal Warning: Heave period (page 4, item 8) is too short to compute"},
         {"pitch period 1e-30 s", [] { TPCM.LPTPRD = 1; TPCM.PITPRD = 1.0e-30f; },

@@ -546,6 +546,33 @@ TEST_F(WaveReportFindings, ItemSixRefusesEverySeaAndSwellTheRunRefusesWithTheSam
     }
 }
 
+// A period of 0 in a current: its infinite frequency has no wave number, in the current or not, but
+// the depth is not at fault. The checks before the run give the period table's finding alone, and
+// so do item 6's findings, whose screen gives the report's own message for the period.
+TEST_F(WaveReportFindings, APeriodOfZeroInACurrentIsThePeriodTablesFindingAlone) {
+    const std::string table = fatal("Table of wave periods (page 11, item 2) holds a period too short to compute");
+    const std::string depth = fatal("Water depth (page 1, item 4) is too large for the wave numbers");
+    for (const Real heading : {180.0f, 0.0f}) {
+        SCOPED_TRACE("current from " + std::to_string(heading));
+        waves_the_checks_take();
+        Tpcm& t = TPCM;
+        for (int i = 1; i <= 100; ++i) t.T(i) = 0.5f * static_cast<float>(i - 1);
+        t.LCURNT = 1;
+        t.CURSPD = 1.0f;
+        t.CURHDG = heading;
+        testing::put_file("WAVEOUT.stxt", kEarlierReport);
+        EXPECT_EQ(testing::first_lines(wave_report_findings(t)), std::vector<std::string>{table});
+        ASSERT_TRUE(item_6()) << screen();
+        EXPECT_NE(screen().find("\n ++> Wave periods must be positive for the wave report\n"), std::string::npos)
+            << screen();
+        EXPECT_EQ(testing::count_of(screen(), " ++>"), 1u) << screen();
+        EXPECT_EQ(testing::file_bytes("WAVEOUT.stxt"), kEarlierReport);
+        const std::string run = run_checks();
+        EXPECT_NE(run.find("\n" + table + "\n"), std::string::npos) << run;
+        EXPECT_EQ(run.find(depth), std::string::npos) << run;
+    }
+}
+
 // The TMA depth factor's root search on each side of the depths where it cannot end: on the 30
 // periods 5 to 19.5 s, 6.1657e-44 m and 2.0179e-43 ft (and 7e-45 m, the shallowest such depth) are
 // refused by the checks and by item 6 alike; the next depth up, in either unit, and 5.6e-45 m, where
