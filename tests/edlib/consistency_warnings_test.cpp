@@ -585,6 +585,20 @@ void member_case() {
     t.TOPTYP(1) = END_PIERCING;
 }
 
+// Fills every member slot with a copy of member 1 (the table holding kMemberCapacity members).
+void members_like_the_first(Tpcm& t) {
+    t.NCYL = kMemberCapacity;
+    for (Int m = 2; m <= kMemberCapacity; ++m) {
+        for (int j = 1; j <= 3; ++j) {
+            t.RCYLB(j, m) = t.RCYLB(j, 1);
+            t.RCYLT(j, m) = t.RCYLT(j, 1);
+            t.DIAMS(j, m) = t.DIAMS(j, 1);
+        }
+        t.BOTTYP(m) = t.BOTTYP(1);
+        t.TOPTYP(m) = t.TOPTYP(1);
+    }
+}
+
 // Switches a load on and gives its user coefficient table a row at each of the ANGLES.
 void user_table_at(Int& load_switch, Int& rows, FArray<Real, 21>& angle, std::initializer_list<Real> angles) {
     load_switch = 1;
@@ -704,16 +718,7 @@ TEST_F(ConsistencyWarningsTest, MemberBuiltHull) {
         {"50 members, only the last with its top below its base",
          [] {
              // Members 2..50 copies of the column through the waterline, then the last reversed.
-             TPCM.NCYL = kMemberCapacity;
-             for (Int m = 2; m <= kMemberCapacity; ++m) {
-                 for (int j = 1; j <= 3; ++j) {
-                     TPCM.RCYLB(j, m) = TPCM.RCYLB(j, 1);
-                     TPCM.RCYLT(j, m) = TPCM.RCYLT(j, 1);
-                     TPCM.DIAMS(j, m) = TPCM.DIAMS(j, 1);
-                 }
-                 TPCM.BOTTYP(m) = TPCM.BOTTYP(1);
-                 TPCM.TOPTYP(m) = TPCM.TOPTYP(1);
-             }
+             members_like_the_first(TPCM);
              TPCM.RCYLB(3, kMemberCapacity) = 20.0f;
              TPCM.RCYLT(3, kMemberCapacity) = 0.0f;
          },
@@ -949,16 +954,7 @@ TEST_F(ConsistencyWarningsTest, EveryFatalFindingSaysWhereToMendIt) {
          kTop1, "     Member 1, its base and top (page 5, items 10 and 12)."},
         {"the 50th member's top below its base", members,
          [](Tpcm& t) {
-             t.NCYL = kMemberCapacity;
-             for (Int m = 2; m <= kMemberCapacity; ++m) {
-                 for (int j = 1; j <= 3; ++j) {
-                     t.RCYLB(j, m) = t.RCYLB(j, 1);
-                     t.RCYLT(j, m) = t.RCYLT(j, 1);
-                     t.DIAMS(j, m) = t.DIAMS(j, 1);
-                 }
-                 t.BOTTYP(m) = t.BOTTYP(1);
-                 t.TOPTYP(m) = t.TOPTYP(1);
-             }
+             members_like_the_first(t);
              t.RCYLB(3, kMemberCapacity) = 15.0f;
              t.RCYLT(3, kMemberCapacity) = 5.0f;
          },
