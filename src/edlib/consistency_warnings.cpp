@@ -506,25 +506,23 @@ void VESWRN(Int& WARNEM, Int& FWARN) {
                                                          6, "wave force model", "wave force models")})});
     }
 
-    // Checks 34 and 35: the user's damping and natural periods.
-    {
-        const bool heave = t.LHVDMP != 0 && not_positive(t.HVDAMP);
-        const bool pitch = t.LPTDMP != 0 && not_positive(t.PTDAMP);
-        const bool roll = t.LRLDMP != 0 && not_positive(t.RLDAMP);
+    // Checks 34 and 35: the user's damping and natural periods. Page 4 holds heave, pitch and roll
+    // at items FIRST, FIRST + 2 and FIRST + 4 (the damping from item 2, the periods from item 8).
+    auto user_values = [&](std::string_view text, bool heave, bool pitch, bool roll, Int first,
+                           std::string_view noun, std::string_view nouns) {
         if (heave || pitch || roll)
-            report(Kind::Fatal, {" ++> Fatal Warning: Nonpositive user-specified damping coefficient.",
-                                 where_to_mend({wrong_values("", {{"heave", 2, heave}, {"pitch", 4, pitch}, {"roll", 6, roll}},
-                                                             4, "damping", "damping")})});
-    }
-    {
-        const bool heave = t.LHVPRD != 0 && not_positive(t.HEVPRD);
-        const bool pitch = t.LPTPRD != 0 && not_positive(t.PITPRD);
-        const bool roll = t.LRLPRD != 0 && not_positive(t.ROLPRD);
-        if (heave || pitch || roll)
-            report(Kind::Fatal, {" ++> Fatal Warning: Nonpositive user-specified natural period.",
-                                 where_to_mend({wrong_values("", {{"heave", 8, heave}, {"pitch", 10, pitch}, {"roll", 12, roll}},
-                                                             4, "period", "periods")})});
-    }
+            report(Kind::Fatal, {text, where_to_mend({wrong_values("",
+                                                                   {{"heave", first, heave},
+                                                                    {"pitch", first + 2, pitch},
+                                                                    {"roll", first + 4, roll}},
+                                                                   4, noun, nouns)})});
+    };
+    user_values(" ++> Fatal Warning: Nonpositive user-specified damping coefficient.",
+                t.LHVDMP != 0 && not_positive(t.HVDAMP), t.LPTDMP != 0 && not_positive(t.PTDAMP),
+                t.LRLDMP != 0 && not_positive(t.RLDAMP), 2, "damping", "damping");
+    user_values(" ++> Fatal Warning: Nonpositive user-specified natural period.",
+                t.LHVPRD != 0 && not_positive(t.HEVPRD), t.LPTPRD != 0 && not_positive(t.PITPRD),
+                t.LRLPRD != 0 && not_positive(t.ROLPRD), 8, "period", "periods");
 
     // Check 36: drift models that do not suit the vessel type.
     {
