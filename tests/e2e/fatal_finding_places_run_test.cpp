@@ -21,23 +21,12 @@ constexpr const char* kTitlePrompt = " Enter letter of selection: ";
 constexpr const char* kPause = " \n Press <RETURN> to continue: ";
 constexpr const char* kPagePrompt = " Enter number of selection (\"H\" for help): ";
 
-// The findings on the screen that refuses the run: what stands between the title's prompt and the
-// pause before the End of Session page.
-std::string refusal_screen(const std::string& out) {
-    const auto from = out.find(kTitlePrompt);
-    if (from == std::string::npos) return "(no title prompt)";
-    const auto start = from + std::string(kTitlePrompt).size();
-    const auto to = out.find(kPause, start);
-    if (to == std::string::npos) return "(no pause)";
-    return out.substr(start, to - start);
-}
-
-// The findings on the screen that refuses the wave report (End of Session item 6, the first answer
-// on that page): what stands between the page's prompt and the pause that follows it.
-std::string report_refusal_screen(const std::string& out) {
-    const auto first = out.find(kPagePrompt);
-    if (first == std::string::npos) return "(no page prompt)";
-    const auto start = first + std::string(kPagePrompt).size();
+// The findings on a refusing screen: what stands between the first PROMPT and the pause that
+// follows it (the title's prompt for the run, the End of Session page's for the wave report).
+std::string findings_after(const std::string& out, const std::string& prompt) {
+    const auto from = out.find(prompt);
+    if (from == std::string::npos) return "(no prompt)";
+    const auto start = from + prompt.size();
     const auto to = out.find(kPause, start);
     if (to == std::string::npos) return "(no pause)";
     return out.substr(start, to - start);
@@ -105,7 +94,7 @@ TEST(FatalFindingPlaces, EachFindingIsFollowedByThePlacesToMend) {
         // finding stops with its messages in "Diagnostics.stxt" and nothing unsaved.
         const ProgramResult run = run_brevant("E\n\n4\n", 120);
         EXPECT_EQ(run.status, 1) << run.err;
-        EXPECT_EQ(refusal_screen(run.out), c.findings) << run.out;
+        EXPECT_EQ(findings_after(run.out, kTitlePrompt), c.findings) << run.out;
         EXPECT_EQ(run.out.find(kRunBanner), std::string::npos) << run.out;
         EXPECT_EQ(testing::file_bytes("Diagnostics.stxt"), c.findings);
         EXPECT_NE(run.err.find(" ++> Fatal findings stop the silent run: see \"Diagnostics.stxt\"."),
@@ -118,7 +107,7 @@ TEST(FatalFindingPlaces, EachFindingIsFollowedByThePlacesToMend) {
         if (c.report.empty()) continue;
         const ProgramResult report = run_brevant("E\n\n6\n\n2\n", 120);
         EXPECT_EQ(report.status, 0) << report.err;
-        EXPECT_EQ(report_refusal_screen(report.out), c.report) << report.out;
+        EXPECT_EQ(findings_after(report.out, kPagePrompt), c.report) << report.out;
         EXPECT_FALSE(std::filesystem::exists("WAVEOUT.stxt"));
     }
 }
