@@ -483,16 +483,20 @@ void group_page(const Report& r) {
     new_page(r);
 }
 
-// The case words the report cannot work with: refused before anything is written.
+// The case words the report cannot work with: refused before anything is written, followed by the
+// line that the checks before a run give for the same value, naming the item to mend.
 bool refused(const Report& r) {
     const Tpcm& P = TPCM;
     std::string_view message;
+    std::string_view place;
     if (!(P.DEPTH > 0.0f)) {
         message = " ++> Water depth must be positive for the wave report";
+        place = "     Water depth (page 1, item 4).";
     } else {
         for (Int i = 1; i <= r.count; ++i) {
             if (!(P.T(i) > 0.0f)) {
                 message = " ++> Wave periods must be positive for the wave report";
+                place = "     Wave periods (page 11, item 2).";
                 break;
             }
         }
@@ -500,6 +504,7 @@ bool refused(const Report& r) {
     if (message.empty()) return false;
     write_record(r.console, "");
     write_record(r.console, message);
+    write_record(r.console, place);
     PRSRET(r.console, KBD_UNIT, TPCM.LBACK);
     return true;
 }
@@ -582,6 +587,7 @@ void WAVOUT(std::span<const std::vector<std::string>> REFUSALS) {
         if (r.count < 2) {
             write_record(r.console, "");
             write_record(r.console, " ++> At least two wave periods are needed for the wave spectra");
+            write_record(r.console, "     Number of wave periods (page 11, item 1).");
             PRSRET(r.console, KBD_UNIT, P.LBACK);
             abandon_report(r);
             return;

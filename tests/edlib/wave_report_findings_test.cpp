@@ -85,7 +85,8 @@ void waves_the_checks_take() {
 // A row: the case changed from the one the checks take, and the first line of each finding that
 // item 6 gives, in order (none: the report is written). RUN_ONLY is a finding the run gives and
 // the report must not, being about what the report does not use. OWN is the report's own refusal,
-// which item 6 gives in place of the run's finding RUN_ONLY. GUARDED_PAGE is the page of the first
+// which item 6 gives in place of the run's finding RUN_ONLY; OWN_PLACE, where given, is the line
+// that follows it naming the item to mend, the last line of the run's finding RUN_ONLY. GUARDED_PAGE is the page of the first
 // field of NaN or Infinity of a report that the checks before the run may not refuse: item 6
 // refuses it with their findings where they give any, else with its guard on such fields.
 // REPORT_ONLY marks HEADS as findings of what the report computes and the run does not (or not
@@ -96,6 +97,7 @@ struct Row {
     std::vector<std::string> heads = {};
     std::string run_only = {};
     std::string own = {};
+    std::string own_place = {};
     const char* guarded_page = nullptr;
     bool report_only = false;
 };
@@ -172,6 +174,12 @@ protected:
             EXPECT_NE(shown.find("\n" + row.own + "\n"), std::string::npos) << shown;
             EXPECT_EQ(testing::count_of(shown, "\n ++>"), 1u) << shown;
             EXPECT_NE(run.find("\n" + row.run_only), std::string::npos) << run;
+            if (!row.own_place.empty()) {
+                // Followed by the line naming the item, the one the run's finding ends with.
+                EXPECT_EQ(testing::finding_at(shown, row.own), row.own + "\n" + row.own_place + "\n") << shown;
+                const std::string finding = testing::finding_at(run, row.run_only);
+                EXPECT_TRUE(finding.ends_with("\n" + row.own_place + "\n")) << finding;
+            }
             return;
         }
         std::vector<std::string> heads = row.heads;
@@ -496,14 +504,18 @@ const std::vector<Row>& refused_rows() {
         {"water depth infinite", [](Tpcm& t) { t.DEPTH = kInf; }, {not_finite("Water depth", 1, 4)}},
         // The report's own refusals come first, in its own words.
         {.what = "one period, the sea on", .set = [](Tpcm& t) { t.NWP = 1; }, .run_only = kPeriodTable,
-         .own = " ++> At least two wave periods are needed for the wave spectra"},
+         .own = " ++> At least two wave periods are needed for the wave spectra",
+         .own_place = "     Number of wave periods (page 11, item 1)."},
         {.what = "one period, the swell alone on", .set = [](Tpcm& t) { t.LRANDM = 0; t.NWP = 1; },
-         .run_only = kPeriodTable, .own = " ++> At least two wave periods are needed for the wave spectra"},
+         .run_only = kPeriodTable, .own = " ++> At least two wave periods are needed for the wave spectra",
+         .own_place = "     Number of wave periods (page 11, item 1)."},
         {.what = "water depth 0", .set = [](Tpcm& t) { t.DEPTH = 0.0f; },
          .run_only = fatal("The water depth is nonpositive."),
-         .own = " ++> Water depth must be positive for the wave report"},
+         .own = " ++> Water depth must be positive for the wave report",
+         .own_place = "     Water depth (page 1, item 4)."},
         {.what = "a period 0", .set = [](Tpcm& t) { t.T(5) = 0.0f; }, .run_only = kPeriodTable,
-         .own = " ++> Wave periods must be positive for the wave report"},
+         .own = " ++> Wave periods must be positive for the wave report",
+         .own_place = "     Wave periods (page 11, item 2)."},
         // Spectra that divide by a bandwidth or a peak period of 0, or whose densities leave single
         // precision, and a depth a negative draft lets through: refused with the run's findings
         // where the checks see them, and by the report's guard on NaN and Infinity where not.

@@ -672,21 +672,26 @@ TEST_F(WaveReport, AJonswapShapeWhoseIntegralCannotConvergeReturnsWithItsMessage
     }
 }
 
+// Each refusal is followed by the line naming the item to mend, as the checks before a run name it.
 TEST_F(WaveReport, ImpossibleDepthOrPeriodIsRefusedBeforeAnythingIsWritten) {
     struct Case {
         float depth, period;
         const char* message;
+        const char* place;
     };
-    for (const Case c : {Case{0.0f, 5.0f, " ++> Water depth must be positive for the wave report"},
-                         Case{-10.0f, 5.0f, " ++> Water depth must be positive for the wave report"},
-                         Case{300.0f, 0.0f, " ++> Wave periods must be positive for the wave report"}}) {
+    const char* const kDepth = " ++> Water depth must be positive for the wave report";
+    const char* const kDepthItem = "     Water depth (page 1, item 4).";
+    for (const Case c : {Case{0.0f, 5.0f, kDepth, kDepthItem}, Case{-10.0f, 5.0f, kDepth, kDepthItem},
+                         Case{std::nanf(""), 5.0f, kDepth, kDepthItem},
+                         Case{300.0f, 0.0f, " ++> Wave periods must be positive for the wave report",
+                              "     Wave periods (page 11, item 2)."}}) {
         SCOPED_TRACE(c.message);
         clear_captured(SCREEN_UNIT);
         TPCM.DEPTH = c.depth;
         TPCM.T(7) = c.period;
         answers("\n");
         ASSERT_TRUE(run());
-        EXPECT_EQ(screen(), std::string("\n") + c.message + "\n \n Press <RETURN> to continue: ");
+        EXPECT_EQ(screen(), std::string("\n") + c.message + "\n" + c.place + "\n \n Press <RETURN> to continue: ");
         EXPECT_FALSE(std::filesystem::exists("WAVEOUT.stxt"));
     }
 }
@@ -716,7 +721,8 @@ TEST_F(WaveReport, FindingsHandedInAreShownAfterItsOwnTestsAndNothingIsWritten) 
     TPCM.DEPTH = 0.0f;
     answers("\n");
     WAVOUT(findings);
-    EXPECT_EQ(screen(), "\n ++> Water depth must be positive for the wave report\n \n Press <RETURN> to continue: ");
+    EXPECT_EQ(screen(), "\n ++> Water depth must be positive for the wave report\n     Water depth (page 1, item 4).\n"
+                        " \n Press <RETURN> to continue: ");
     expect_earlier_report_whole();
 }
 
@@ -730,8 +736,10 @@ TEST_F(WaveReport, FewerThanTwoPeriodsGiveNoSpectraAndLeaveTheEarlierReport) {
     TPCM.SWHT(1) = 12.0f;
     answers("\n");
     ASSERT_TRUE(run());
-    EXPECT_NE(screen().find("\n ++> At least two wave periods are needed for the wave spectra\n \n Press <RETURN>"),
-              std::string::npos);
+    EXPECT_NE(screen().find("\n ++> At least two wave periods are needed for the wave spectra\n"
+                            "     Number of wave periods (page 11, item 1).\n \n Press <RETURN>"),
+              std::string::npos)
+        << screen();
     expect_earlier_report_whole();
 
     TPCM.LRANDM = 0;
