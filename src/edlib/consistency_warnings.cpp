@@ -13,6 +13,7 @@
 #include "records/data_image.h"
 #include "edlib/members/member_checks.h"
 #include "edlib/members/member_table.h"
+#include "edlib/pages/spectrum_page_kit.h"
 #include "numeric/wave_number.h"
 #include "edlib/run_choice_checks.h"
 #include "edlib/run_file_checks.h"
@@ -22,6 +23,7 @@
 #include "sysutl/page_drawing.h"
 #include "sysutl/paging.h"
 #include "sysutl/units.h"
+#include "veslib/wave_spectra.h"
 
 namespace brevant {
 
@@ -129,13 +131,16 @@ std::string wrong_values(std::string_view prefix, std::initializer_list<Compared
 }
 
 // "     " and the parts that are not empty as a list, its first letter upper case, with a full stop.
-std::string where_to_mend(std::initializer_list<std::string> parts) {
+std::string where_to_mend(const std::vector<std::string>& parts) {
     std::vector<std::string> given;
     for (const std::string& part : parts)
         if (!part.empty()) given.push_back(part);
     std::string text = list_of(given);
     if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
     return "     " + text + ".";
+}
+std::string where_to_mend(std::initializer_list<std::string> parts) {
+    return where_to_mend(std::vector<std::string>(parts));
 }
 
 // The asymmetry finding with a line for each pair that differs, so that the user knows which items
@@ -194,18 +199,34 @@ bool drift_type_mismatch(Int word, Int vestyp, Logical semi_like, Int EDUNIT) {
 }  // namespace
 
 std::vector<std::string> wave_specification_finding(const Tpcm& t, bool SECOND_SWELL) {
+    static constexpr std::string_view ordinal[] = {"", "", "second", "third", "fourth", "fifth", "sixth"};
     const Int NSEAS = within(t.NPARM, 6);
+    // Page 12 shows the first sea's height and period (items 6 and 7), and for an Ochi-Hubble sea the
+    // tables of its components: as many as their count, which the page makes 2 where it finds none
+    // and shows four of at most. The heights and periods of the other seas stand only in the data
+    // file, as another program wrote them (words 430 and 436 on), and are named by their words.
+    const Int on_page = t.WAVTYP == kOchiHubble ? shown_count(t.N_OCHI_COMP <= 0 ? 2 : t.N_OCHI_COMP, 4, 4) : 1;
     bool sea_height = false;
     bool sea_period = false;
+    std::vector<std::string> places;
     if (t.LRANDM != 0 && t.NPARM >= 1) {
-        for (Int i = 1; i <= NSEAS; ++i)
-            if (not_positive(t.SWHT(i))) sea_height = true;
         // Pierson-Moskowitz takes its peak period from the height; the file and the table give theirs.
-        if (t.WAVTYP != 1 && t.WAVTYP != 7 && t.WAVTYP != 8) {
-            for (Int i = 1; i <= NSEAS; ++i)
-                if (not_positive(t.SIGPD(i))) sea_period = true;
+        const bool periods = t.WAVTYP != 1 && t.WAVTYP != 7 && t.WAVTYP != 8;
+        for (Int i = 1; i <= NSEAS; ++i) {
+            const bool height = not_positive(t.SWHT(i));
+            const bool period = periods && not_positive(t.SIGPD(i));
+            if (i <= on_page) {
+                sea_height = sea_height || height;
+                sea_period = sea_period || period;
+                continue;
+            }
+            const std::string whose = std::string(ordinal[i]) + (t.WAVTYP == kOchiHubble ? " component's " : " sea's ");
+            places.push_back(
+                wrong_values(whose, {{"significant height", 429 + i, height}, {"peak period", 435 + i, period}}, 0));
         }
     }
+    places.insert(places.begin(),
+                  wrong_values("", {{"significant height", 6, sea_height}, {"peak period", 7, sea_period}}, 12));
     const bool swell = t.LSWELL != 0;
     const bool swell_height = swell && not_positive(t.SWELHT);
     const bool swell_period = swell && not_positive(t.SWELPD);
@@ -213,14 +234,13 @@ std::vector<std::string> wave_specification_finding(const Tpcm& t, bool SECOND_S
     const bool second = SECOND_SWELL && t.LSWEL2 != 0;
     const bool second_height = second && not_positive(t.SWELHT2);
     const bool second_period = second && not_positive(t.SWELPD2);
-    if (!sea_height && !sea_period && !swell_height && !swell_period && !second_height && !second_period) return {};
+    places.push_back(wrong_values("swell ", {{"height", 6, swell_height}, {"period", 7, swell_period}}, 13));
+    places.push_back(
+        wrong_values("second swell's ", {{"height", 491, second_height}, {"period", 492, second_period}}, 0));
+    if (std::all_of(places.begin(), places.end(), [](const std::string& part) { return part.empty(); })) return {};
     return {" ++> Fatal Warning: Irregular wave specification problem. Check for:",
             "                  - A nonpositive significant wave height.",
-            "                  - A nonpositive peak period.",
-            where_to_mend({wrong_values("", {{"significant height", 6, sea_height}, {"peak period", 7, sea_period}}, 12),
-                           wrong_values("swell ", {{"height", 6, swell_height}, {"period", 7, swell_period}}, 13),
-                           wrong_values("second swell's ",
-                                        {{"height", 491, second_height}, {"period", 492, second_period}}, 0)})};
+            "                  - A nonpositive peak period.", where_to_mend(places)};
 }
 
 std::vector<std::string> wave_period_table_finding(const Tpcm& t) {

@@ -38,6 +38,7 @@ struct Case {
     std::vector<std::pair<int, std::uint32_t>> words;  // words of "BREVDAT" changed after writing
     std::string findings;  // the findings exactly as the run's refusal shows them
     std::string report;    // the findings of the wave report's refusal; empty: not looked at
+    bool sample = false;   // the sample ship of examples/ship in place of the reference hull
 };
 
 // The reference ship's tanh-law drift model, which suits a disc buoy, is a warning of its own.
@@ -81,34 +82,112 @@ const Case kCases[] = {
      kPeriodTable},
 };
 
-TEST(FatalFindingPlaces, EachFindingIsFollowedByThePlacesToMend) {
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.what);
-        testing::ScratchDir dir;
+// The sea of the sample ship (4 m and 10 s, its other five seas all 0) with the count of seas
+// (word 171) raised, which only another program's file sets: each sea after the first is named by
+// its words, the first by page 12, and so are the Ochi-Hubble components its table shows.
+std::string irregular(const std::string& places) {
+    return "\n"
+           " ++> Fatal Warning: Irregular wave specification problem. Check for:\n"
+           "                  - A nonpositive significant wave height.\n"
+           "                  - A nonpositive peak period.\n"
+           "     " + places + "\n";
+}
+
+const Case kSampleCases[] = {
+    {"sample with two seas", reference::Hull::ship, {{171, 2u}},
+     irregular("Second sea's significant height and peak period (words 431 and 437)."),
+     irregular("Second sea's significant height and peak period (words 431 and 437)."), true},
+    {"sample with three seas, the third's period 0", reference::Hull::ship,
+     {{171, 3u}, {431, real_word(2.0f)}, {437, real_word(8.0f)}, {432, real_word(2.0f)}},
+     irregular("Third sea's peak period (word 438)."), irregular("Third sea's peak period (word 438)."), true},
+    {"sample's first sea of height 0 beside a second sea's period 0", reference::Hull::ship,
+     {{171, 2u}, {430, real_word(0.0f)}, {431, real_word(2.0f)}},
+     irregular("Significant height (page 12, item 6) and second sea's peak period (word 437).") +
+         "\n"
+         " ++> Warning: discrepancy between regular and irregular wave heights.\n"
+         "     To disable warning, use regular ht. = (irregular ht.)/sqrt(2).\n",
+     irregular("Significant height (page 12, item 6) and second sea's peak period (word 437)."), true},
+    {"sample's Ochi-Hubble sea with its second component's height 0", reference::Hull::ship,
+     {{164, 9u}, {171, 2u}, {437, real_word(8.0f)}, {442, real_word(1.0f)}, {443, real_word(1.0f)}},
+     irregular("Significant height (page 12, item 6)."), irregular("Significant height (page 12, item 6)."), true},
+};
+
+void expect_places_to_mend(const Case& c) {
+    SCOPED_TRACE(c.what);
+    testing::ScratchDir dir;
+    if (c.sample) {
+        copy_sample();
+    } else {
         reference::ShipOptions o;
         o.hull = c.hull;
         reference::write_reference_ship(o);
-        edit_on_disk(c.words);
+    }
+    edit_on_disk(c.words);
 
-        // "E" at the title: the findings, Return past them, 4 for a silent run, which the fatal
-        // finding stops with its messages in "Diagnostics.stxt" and nothing unsaved.
+    // "E" at the title: the findings, Return past them, 4 for a silent run, which the fatal
+    // finding stops with its messages in "Diagnostics.stxt" and nothing unsaved.
+    const ProgramResult run = run_brevant("E\n\n4\n", 120);
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(findings_after(run.out, kTitlePrompt), c.findings) << run.out;
+    EXPECT_EQ(run.out.find(kRunBanner), std::string::npos) << run.out;
+    EXPECT_EQ(testing::file_bytes("Diagnostics.stxt"), c.findings);
+    EXPECT_NE(run.err.find(" ++> Fatal findings stop the silent run: see \"Diagnostics.stxt\"."), std::string::npos)
+        << run.err;
+    EXPECT_FALSE(std::filesystem::exists("BREVOUT.stxt"));
+
+    // Item 6 of the End of Session page: the wave report refuses the case with the same findings
+    // where it computes from the words they name, writes no report, and gives the page back.
+    if (c.report.empty()) return;
+    const ProgramResult report = run_brevant("E\n\n6\n\n2\n", 120);
+    EXPECT_EQ(report.status, 0) << report.err;
+    EXPECT_EQ(findings_after(report.out, kPagePrompt), c.report) << report.out;
+    EXPECT_FALSE(std::filesystem::exists("WAVEOUT.stxt"));
+}
+
+TEST(FatalFindingPlaces, EachFindingIsFollowedByThePlacesToMend) {
+    for (const Case& c : kCases) expect_places_to_mend(c);
+}
+
+TEST(FatalFindingPlaces, ASeaBeyondTheFirstIsNamedByItsWords) {
+    for (const Case& c : kSampleCases) expect_places_to_mend(c);
+}
+
+// The wave report's own refusals of the sample ship (pages from "M", item 6 of the End of Session
+// page): each is followed by the line naming the item to mend, the line with which the run's
+// finding on the same value ends in "Diagnostics.stxt".
+TEST(FatalFindingPlaces, TheWaveReportsOwnRefusalsNameTheirItems) {
+    struct Own {
+        const char* what;
+        std::vector<std::pair<int, std::uint32_t>> words;
+        std::string refusal;  // the report's own refusal and the line that follows it
+        std::string run;      // the first line of the run's finding on the same value
+    };
+    const Own cases[] = {
+        {"water depth 0", {{446, real_word(0.0f)}},
+         " ++> Water depth must be positive for the wave report\n     Water depth (page 1, item 4).\n",
+         " ++> Fatal Warning: The water depth is nonpositive."},
+        {"one wave period", {{167, 1u}},
+         " ++> At least two wave periods are needed for the wave spectra\n"
+         "     Number of wave periods (page 11, item 1).\n",
+         " ++> Fatal Warning: Wave period array problem. Check for:"},
+    };
+    for (const Own& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::ScratchDir dir;
+        copy_sample();
+        edit_on_disk(c.words);
+        const ProgramResult report = run_brevant("M\nL\n6\n\n2\n", 120);
+        EXPECT_EQ(report.status, 0) << report.err;
+        const std::string shown = findings_after(report.out, kPagePrompt);
+        EXPECT_EQ(testing::finding_at(shown, c.refusal.substr(0, c.refusal.find('\n'))), c.refusal) << shown;
+        EXPECT_EQ(testing::count_of(shown, " ++>"), 1u) << shown;
+        EXPECT_FALSE(std::filesystem::exists("WAVEOUT.stxt"));
+
         const ProgramResult run = run_brevant("E\n\n4\n", 120);
         EXPECT_EQ(run.status, 1) << run.err;
-        EXPECT_EQ(findings_after(run.out, kTitlePrompt), c.findings) << run.out;
-        EXPECT_EQ(run.out.find(kRunBanner), std::string::npos) << run.out;
-        EXPECT_EQ(testing::file_bytes("Diagnostics.stxt"), c.findings);
-        EXPECT_NE(run.err.find(" ++> Fatal findings stop the silent run: see \"Diagnostics.stxt\"."),
-                  std::string::npos)
-            << run.err;
-        EXPECT_FALSE(std::filesystem::exists("BREVOUT.stxt"));
-
-        // Item 6 of the End of Session page: the wave report refuses the case with the same findings
-        // where it computes from the words they name, writes no report, and gives the page back.
-        if (c.report.empty()) continue;
-        const ProgramResult report = run_brevant("E\n\n6\n\n2\n", 120);
-        EXPECT_EQ(report.status, 0) << report.err;
-        EXPECT_EQ(findings_after(report.out, kPagePrompt), c.report) << report.out;
-        EXPECT_FALSE(std::filesystem::exists("WAVEOUT.stxt"));
+        const std::string finding = testing::finding_at(testing::file_bytes("Diagnostics.stxt"), c.run);
+        const std::string place = c.refusal.substr(c.refusal.find('\n') + 1);
+        EXPECT_TRUE(finding.ends_with("\n" + place)) << finding;
     }
 }
 

@@ -774,6 +774,22 @@ TEST_F(ConsistencyWarningsTest, RegularWaveGivenBySlope) {
               (std::vector<std::string>{kHeights, " ++> Fatal Warning: Peak period (page 12, item 7) is too short to compute"}));
 }
 
+// An Ochi-Hubble sea of SEAS height and period pairs (word 171) and COMPONENTS (word 192).
+Tpcm& ochi_hubble_seas(Tpcm& t, Int seas, Int components) {
+    t.WAVTYP = 9;
+    t.NPARM = seas;
+    t.N_OCHI_COMP = components;
+    return t;
+}
+
+// A swell of 2 m and 12 s and a second swell (words 194, 491 and 492) of neither height nor period.
+Tpcm& two_swells(Tpcm& t) {
+    t.LSWELL = t.LSWEL2 = 1;
+    t.SWELHT = 2.0f;
+    t.SWELPD = 12.0f;
+    return t;
+}
+
 // The fatal findings of the screen OUT, each as the block of its lines: those that start " ++> Fatal
 // Warning" and the storm duration's, which is worded as a warning yet counted as fatal.
 std::vector<std::string> fatal_blocks(const std::string& out) {
@@ -825,6 +841,8 @@ TEST_F(ConsistencyWarningsTest, EveryFatalFindingSaysWhereToMendIt) {
          "     Pitch and yaw gyradii (page 3, items 1 and 3)."},
         {"second vessel's yaw gyradius", two, [](Tpcm& t) { t.BYGYR = -1.0f; }, kGyr,
          "     Second vessel's yaw gyradius (word 2650)."},
+        {"second vessel's roll gyradius", two, [](Tpcm& t) { t.BRGYR = 0.0f; }, kGyr,
+         "     Second vessel's roll gyradius (word 2649)."},
         {"a gyradius of each vessel", two, [](Tpcm& t) { t.RGYR = 0.0f; t.BPGYR = 0.0f; }, kGyr,
          "     Roll gyradius (page 3, item 2) and second vessel's pitch gyradius (word 2648)."},
         // Page 2 against page 1.
@@ -839,6 +857,8 @@ TEST_F(ConsistencyWarningsTest, EveryFatalFindingSaysWhereToMendIt) {
         {"both drafts", two, [](Tpcm& t) { t.DEPTH = 10.0f; }, kDraft,
          "     Draft (page 2, item 10), second vessel's draft (word 2646) and water depth (page 1, item 4)."},
         {"water plane area of 0", ship, [](Tpcm& t) { t.AWP = 0.0f; }, kWaterplane,
+         "     Water plane area (page 2, item 7)."},
+        {"first vessel's water plane area of two-vessel data", two, [](Tpcm& t) { t.AWP = 0.0f; }, kWaterplane,
          "     Water plane area (page 2, item 7)."},
         {"second vessel's water plane area", two, [](Tpcm& t) { t.BAWP = -1.0f; }, kWaterplane,
          "     Second vessel's water plane area (word 2647)."},
@@ -891,6 +911,22 @@ TEST_F(ConsistencyWarningsTest, EveryFatalFindingSaysWhereToMendIt) {
          },
          kDrift,
          "     Head-on reflection, beam-on reflection and variable reflection factors (page 8, items 23, 24 and 26)."},
+        // Each factor alone, so that no flag reads its neighbour's value unseen.
+        {"head-on factor alone, tanker model", ship, [](Tpcm& t) { t.LWVCOF = 0x666; t.WVFCX = -1.0f; }, kDrift,
+         "     Head-on reflection factor (page 8, item 23)."},
+        {"beam-on factor alone, tanker model", ship, [](Tpcm& t) { t.LWVCOF = 0x666; t.WVFCY = -1.0f; }, kDrift,
+         "     Beam-on reflection factor (page 8, item 24)."},
+        {"moment factor alone, tanker model", ship, [](Tpcm& t) { t.LWVCOF = 0x666; t.WVFCM = -1.0f; }, kDrift,
+         "     Moment reflection factor (page 8, item 25)."},
+        {"variable factor alone, bow model", ship, [](Tpcm& t) { t.LWVCOF = 0x222; t.VWDFAC = -1.0f; }, kDrift,
+         "     Variable reflection factor (page 8, item 26)."},
+        {"second vessel's head-on factor alone", two, [](Tpcm& t) { t.BWVCOF = 0x666; t.BWVFCX = -1.0f; }, kDrift,
+         "     Second vessel's head-on reflection factor (word 2638)."},
+        {"second vessel's moment factor alone", two, [](Tpcm& t) { t.BWVCOF = 0x666; t.BWVFCM = -1.0f; }, kDrift,
+         "     Second vessel's moment reflection factor (word 2639)."},
+        {"second vessel's variable factor alone, bow model", two,
+         [](Tpcm& t) { t.BWVCOF = 0x222; t.BVWDFC = -1.0f; }, kDrift,
+         "     Second vessel's variable reflection factor (word 2601)."},
         {"second vessel's bow factor", two, [](Tpcm& t) { t.BWVCOF = 0x222; t.BBOWCF = -1.0f; }, kDrift,
          "     Second vessel's bow shape factor (word 2595)."},
         {"factors of both vessels", two,
@@ -907,6 +943,8 @@ TEST_F(ConsistencyWarningsTest, EveryFatalFindingSaysWhereToMendIt) {
         {"storm duration of 0", ship, [](Tpcm& t) { t.DURATN = 0.0f; }, kStorm, "     Storm duration (word 450)."},
         {"sea height of 0", ship, [](Tpcm& t) { t.SWHT(1) = 0.0f; }, kIrregular,
          "     Significant height (page 12, item 6)."},
+        // The seas after the first stand only in the data file; page 12 shows the first sea, and the
+        // components of an Ochi-Hubble sea as many as its count (2 where it has none, 4 at most).
         {"second sea's peak period and the swell's period", ship,
          [](Tpcm& t) {
              t.NPARM = 2;
@@ -915,21 +953,68 @@ TEST_F(ConsistencyWarningsTest, EveryFatalFindingSaysWhereToMendIt) {
              t.LSWELL = 1;
              t.SWELHT = 2.0f;
          },
-         kIrregular, "     Peak period (page 12, item 7) and swell period (page 13, item 7)."},
+         kIrregular, "     Second sea's peak period (word 437) and swell period (page 13, item 7)."},
+        {"second sea with neither height nor period", ship, [](Tpcm& t) { t.NPARM = 2; }, kIrregular,
+         "     Second sea's significant height and peak period (words 431 and 437)."},
+        {"third sea's period alone", ship,
+         [](Tpcm& t) {
+             t.NPARM = 3;
+             t.SWHT(2) = t.SWHT(3) = 2.0f;
+             t.SIGPD(2) = 8.0f;
+         },
+         kIrregular, "     Third sea's peak period (word 438)."},
+        {"first sea's height and second sea's period", ship,
+         [](Tpcm& t) {
+             t.NPARM = 2;
+             t.SWHT(1) = 0.0f;
+             t.SWHT(2) = 2.0f;
+         },
+         kIrregular, "     Significant height (page 12, item 6) and second sea's peak period (word 437)."},
+        {"second and sixth seas", ship,
+         [](Tpcm& t) {
+             t.NPARM = 6;
+             for (int i = 3; i <= 5; ++i) {
+                 t.SWHT(i) = 2.0f;
+                 t.SIGPD(i) = 8.0f;
+             }
+             t.SIGPD(2) = 8.0f;
+             t.SWHT(6) = 2.0f;
+         },
+         kIrregular,
+         "     Second sea's significant height (word 431) and sixth sea's peak period (word 441)."},
+        {"Pierson-Moskowitz second sea, whose period comes from its height", ship,
+         [](Tpcm& t) {
+             t.WAVTYP = 1;
+             t.NPARM = 2;
+         },
+         kIrregular, "     Second sea's significant height (word 431)."},
+        {"Ochi-Hubble second component's height, in its table", ship,
+         [](Tpcm& t) { ochi_hubble_seas(t, 2, 2).SIGPD(2) = 8.0f; }, kIrregular,
+         "     Significant height (page 12, item 6)."},
+        {"Ochi-Hubble of no components: the page shows two", ship,
+         [](Tpcm& t) { ochi_hubble_seas(t, 2, 0).SWHT(2) = 2.0f; }, kIrregular, "     Peak period (page 12, item 7)."},
+        {"Ochi-Hubble of one component, the second beyond its table", ship,
+         [](Tpcm& t) { ochi_hubble_seas(t, 2, 1).SIGPD(2) = 8.0f; }, kIrregular,
+         "     Second component's significant height (word 431)."},
+        {"Ochi-Hubble's fifth height, beyond the four of its table", ship,
+         [](Tpcm& t) {
+             ochi_hubble_seas(t, 5, 7);
+             for (int i = 2; i <= 5; ++i) {
+                 t.SWHT(i) = i < 4 ? 2.0f : 0.0f;
+                 t.SIGPD(i) = 8.0f;
+             }
+         },
+         kIrregular, "     Significant height (page 12, item 6) and fifth component's significant height (word 434)."},
         {"swell height and period", ship,
          [](Tpcm& t) {
              t.LSWELL = 1;
              t.SWELHT = t.SWELPD = -1.0f;
          },
          kIrregular, "     Swell height and period (page 13, items 6 and 7)."},
-        {"second swell's height", ship,
-         [](Tpcm& t) {
-             t.LSWELL = t.LSWEL2 = 1;
-             t.SWELHT = 2.0f;
-             t.SWELPD = 12.0f;
-             t.SWELPD2 = 8.0f;
-         },
-         kIrregular, "     Second swell's height (word 491)."},
+        {"second swell's height", ship, [](Tpcm& t) { two_swells(t).SWELPD2 = 8.0f; }, kIrregular,
+         "     Second swell's height (word 491)."},
+        {"second swell's period", ship, [](Tpcm& t) { two_swells(t).SWELHT2 = 1.0f; }, kIrregular,
+         "     Second swell's period (word 492)."},
         {"swell locked to no sea", ship,
          [](Tpcm& t) {
              t.LRANDM = 0;
