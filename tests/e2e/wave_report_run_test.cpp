@@ -110,7 +110,8 @@ void expect_refused_as_the_run_refuses(const RefusedEdits& c) {
 }
 
 // The reference ship (metres or feet) in water of DEPTH with its current of KNOTS from
-// CURRENT_HEADING, the sea and the swell on or off, the sea's heading SEA_HEADING (the swell's is 180):
+// CURRENT_HEADING, the sea and the swell on or off, the sea's heading SEA_HEADING and the swell's
+// SWELL_HEADING:
 // item 6 and the silent run take the depth alike. Refused: item 6 gives the run's finding on the
 // depth, writes no report, an earlier one stays whole and the page comes back; the silent run is
 // refused with that finding. Taken: item 6 writes its report, every field finite, and the run
@@ -126,13 +127,14 @@ struct DepthInCurrent {
     bool sea = true;                 // word 172
     bool swell = true;               // word 174
     float sea_heading = 180.0f;      // word 714
+    float swell_heading = 180.0f;    // word 453
 };
 
 void expect_depth_taken_as_the_run_takes_it(const DepthInCurrent& c) {
     std::ostringstream what;
     what << std::setprecision(9) << c.depth << (c.units == reference::Units::english ? " ft, " : " m, ") << c.knots
          << " knots from " << c.current_heading << (c.sea ? ", sea" : "") << (c.swell ? ", swell" : "")
-         << ", the sea's heading " << c.sea_heading;
+         << ", the sea's heading " << c.sea_heading << ", the swell's " << c.swell_heading;
     SCOPED_TRACE(what.str());
     const std::string finding = " ++> Fatal Warning: Water depth (page 1, item 4) is too large for the wave numbers\n"
                                 "     in the current (page 10, item 1) to compute.\n";
@@ -144,7 +146,8 @@ void expect_depth_taken_as_the_run_takes_it(const DepthInCurrent& c) {
                   {457, real_word(c.current_heading)},
                   {172, c.sea ? 1u : 0u},
                   {174, c.swell ? 1u : 0u},
-                  {714, real_word(c.sea_heading)}});
+                  {714, real_word(c.sea_heading)},
+                  {453, real_word(c.swell_heading)}});
     put_file("WAVEOUT.stxt", earlier);
     // Item 6, Return at its pause where it refuses, then item 2 leaves the case untouched.
     const ProgramResult item6 = run_brevant(c.refused ? "M\nL\n6\n\n2\n" : "M\nL\n6\n2\n", 60);
@@ -239,6 +242,9 @@ TEST(WaveReportRun, EachWaveSystemTakesTheCurrentAtItsOwnHeading) {
         // A swell alone from 180: the heading of the sea, which is off, counts for nothing.
         {metric, 2.39019973e32f, false, 3.0f, 180.0f, false, true, 0.0f},
         {metric, 8.35435431e36f, true, 0.1f, 180.0f, false, true, 90.0f},
+        // A swell alone from 0 against the current from 180: refused at its own heading, where the
+        // heading of no system on (180) would take the current along the waves.
+        {metric, 2.39019973e32f, true, 3.0f, 180.0f, false, true, 180.0f, 0.0f},
     };
     for (const DepthInCurrent& c : cases) expect_depth_taken_as_the_run_takes_it(c);
 }
