@@ -139,9 +139,6 @@ std::string where_to_mend(const std::vector<std::string>& parts) {
     if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
     return "     " + text + ".";
 }
-std::string where_to_mend(std::initializer_list<std::string> parts) {
-    return where_to_mend(std::vector<std::string>(parts));
-}
 
 // The asymmetry finding with a line for each pair that differs, so that the user knows which items
 // to mend: the first vessel's pairs are on page 2, the second vessel's only in the data file.

@@ -86,9 +86,10 @@ void waves_the_checks_take() {
 // item 6 gives, in order (none: the report is written). RUN_ONLY is a finding the run gives and
 // the report must not, being about what the report does not use. OWN is the report's own refusal,
 // which item 6 gives in place of the run's finding RUN_ONLY; OWN_PLACE, where given, is the line
-// that follows it naming the item to mend, the last line of the run's finding RUN_ONLY. GUARDED_PAGE is the page of the first
-// field of NaN or Infinity of a report that the checks before the run may not refuse: item 6
-// refuses it with their findings where they give any, else with its guard on such fields.
+// that follows it naming the item to mend, the last line of the run's finding RUN_ONLY.
+// GUARDED_PAGE is the page of the first field of NaN or Infinity of a report that the checks
+// before the run may not refuse: item 6 refuses it with their findings where they give any, else
+// with its guard on such fields.
 // REPORT_ONLY marks HEADS as findings of what the report computes and the run does not (or not
 // so): item 6 gives them, the checks before the run do not.
 struct Row {
