@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -353,6 +354,15 @@ inline std::string finding_at(const std::string& text, const std::string& head) 
     }
     while (block.ends_with("\n\n") || block.ends_with("\n \n")) block.erase(block.rfind('\n', block.size() - 2) + 1);
     return block;
+}
+
+// The pages and items a text names ("page 13, item 7", "page 2, items 8 and 9"), in order.
+inline std::vector<std::string> places_in(const std::string& text) {
+    static const std::regex place(R"(page \d+, items? \d+( and \d+)?)");
+    std::vector<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), place); it != std::sregex_iterator(); ++it)
+        found.push_back(it->str());
+    return found;
 }
 
 }  // namespace brevant::testing

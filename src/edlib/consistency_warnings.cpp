@@ -13,8 +13,8 @@
 #include "records/data_image.h"
 #include "edlib/members/member_checks.h"
 #include "edlib/members/member_table.h"
-#include "edlib/pages/spectrum_page_kit.h"
 #include "numeric/wave_number.h"
+#include "options/sea_value_places.h"
 #include "edlib/run_choice_checks.h"
 #include "edlib/run_file_checks.h"
 #include "edlib/run_input_checks.h"
@@ -196,13 +196,9 @@ bool drift_type_mismatch(Int word, Int vestyp, Logical semi_like, Int EDUNIT) {
 }  // namespace
 
 std::vector<std::string> wave_specification_finding(const Tpcm& t, bool SECOND_SWELL) {
-    static constexpr std::string_view ordinal[] = {"", "", "second", "third", "fourth", "fifth", "sixth"};
     const Int NSEAS = within(t.NPARM, 6);
-    // Page 12 shows the first sea's height and period (items 6 and 7), and for an Ochi-Hubble sea the
-    // tables of its components: as many as their count, which the page makes 2 where it finds none
-    // and shows four of at most. The heights and periods of the other seas stand only in the data
-    // file, as another program wrote them (words 430 and 436 on), and are named by their words.
-    const Int on_page = t.WAVTYP == kOchiHubble ? shown_count(t.N_OCHI_COMP <= 0 ? 2 : t.N_OCHI_COMP, 4, 4) : 1;
+    // The seas page 12 shows are named by its items, the others by their words.
+    const Int on_page = seas_on_sea_page(t);
     bool sea_height = false;
     bool sea_period = false;
     std::vector<std::string> places;
@@ -217,9 +213,10 @@ std::vector<std::string> wave_specification_finding(const Tpcm& t, bool SECOND_S
                 sea_period = sea_period || period;
                 continue;
             }
-            const std::string whose = std::string(ordinal[i]) + (t.WAVTYP == kOchiHubble ? " component's " : " sea's ");
-            places.push_back(
-                wrong_values(whose, {{"significant height", 429 + i, height}, {"peak period", 435 + i, period}}, 0));
+            places.push_back(wrong_values(later_sea_owner(t, i),
+                                          {{"significant height", sea_value_word(i, SeaValue::Height), height},
+                                           {"peak period", sea_value_word(i, SeaValue::Period), period}},
+                                          0));
         }
     }
     places.insert(places.begin(),

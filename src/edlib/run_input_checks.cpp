@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,7 @@
 #include "numeric/table_search.h"
 #include "options/low_frequency_rows.h"
 #include "options/output_selection.h"
+#include "options/sea_value_places.h"
 #include "records/coefficient_image.h"
 #include "records/data_image.h"
 #include "records/member_words.h"
@@ -74,6 +76,9 @@ struct EnteredReals {
     std::string_view name;
     Values (*values)(const Tpcm&);
     Bound bound = Bound::None;
+    // The seas' heights and periods: the row holds those page 12 shows; the seas after them are
+    // each refused by their own word.
+    std::optional<SeaValue> later_seas = std::nullopt;
 };
 
 constexpr Bound kLength = Bound::Length;
@@ -95,6 +100,13 @@ Int sea_count(const Tpcm& t) {
     Int n = std::max<Int>(1, std::clamp<Int>(t.NPARM, 0, 6));
     if (t.WAVTYP == kOchiHubble) n = std::max(n, std::clamp<Int>(t.N_OCHI_COMP, 0, 4));
     return n;
+}
+
+// Of those, the seas page 12 shows.
+Int seas_shown(const Tpcm& t) { return std::min(sea_count(t), seas_on_sea_page(t)); }
+
+const FArray<Real, 6>& sea_values(const Tpcm& t, SeaValue value) {
+    return value == SeaValue::Height ? t.SWHT : t.SIGPD;
 }
 
 // Every real a page of the walk edits, by page and item; tables over their counts. The member table
@@ -189,8 +201,9 @@ const EnteredReals kEnteredReals[] = {
      [](const Tpcm& t) {
          return t.WAVTYP == kOchiHubble ? rows(t.SEAHDG, std::max<Int>(1, t.NSEAHG)) : one(t.SEAHDG(1));
      }},
-    {12, 6, "Significant wave height", [](const Tpcm& t) { return rows(t.SWHT, sea_count(t)); }, kHeight},
-    {12, 7, "Peak period", [](const Tpcm& t) { return rows(t.SIGPD, sea_count(t)); }},
+    {12, 6, "Significant wave height", [](const Tpcm& t) { return rows(t.SWHT, seas_shown(t)); }, kHeight,
+     SeaValue::Height},
+    {12, 7, "Peak period", [](const Tpcm& t) { return rows(t.SIGPD, seas_shown(t)); }, Bound::None, SeaValue::Period},
     {12, 8, "Spectral bandwidth parameter", [](const Tpcm& t) { return one(t.WAVWID); }},
     {12, 8, "JONSWAP gamma parameter", [](const Tpcm& t) { return one(t.JONGAM); }},
     {12, 8, "Component lambda values", [](const Tpcm& t) { return rows(t.OCHI_LAMBDA, t.N_OCHI_COMP); }},
@@ -227,9 +240,9 @@ const EnteredReals kEnteredReals[] = {
     {0, 483, "Phantom weight value", [](const Tpcm& t) { return one(t.TLP_TENSION); }},
 };
 
-RunInputFinding not_finite(std::string_view name, Int page, Int item) {
-    return {where(name, page, item) + " is not a finite number."};
-}
+RunInputFinding not_finite_at(const std::string& head) { return {head + " is not a finite number."}; }
+
+RunInputFinding not_finite(std::string_view name, Int page, Int item) { return not_finite_at(where(name, page, item)); }
 
 bool any_not_finite(Values values) {
     return std::any_of(values.begin(), values.end(), [](Real v) { return !std::isfinite(v); });
@@ -287,9 +300,22 @@ bool any_beyond(Values values, Real bound) {
                        [bound](Real v) { return std::isfinite(v) && !(std::fabs(v) <= bound); });
 }
 
+RunInputFinding too_large_at(const std::string& head, Real bound) {
+    return {head + " is too large to compute", "     (beyond " + std::to_string(static_cast<long>(bound)) + ")."};
+}
+
 RunInputFinding too_large(std::string_view name, Int page, Int item, Real bound) {
-    return {where(name, page, item) + " is too large to compute",
-            "     (beyond " + std::to_string(static_cast<long>(bound)) + ")."};
+    return too_large_at(where(name, page, item), bound);
+}
+
+// The seas after those page 12 shows whose VALUE is WRONG, each the finding FINDING makes of the
+// head that names it by its word ("Second sea's peak period (word 437)").
+template <typename Wrong, typename Finding>
+void later_sea_findings(const Tpcm& t, SeaValue value, Wrong wrong, Finding finding,
+                        std::vector<RunInputFinding>& found) {
+    const FArray<Real, 6>& values = sea_values(t, value);
+    for (Int i = seas_shown(t) + 1; i <= sea_count(t); ++i)
+        if (wrong(values(i))) found.push_back(finding(std::string(kFatalFindingHead) + sea_value_place(t, i, value, "")));
 }
 
 // The reals of the member table (page 5, the items of each member's sub-page), member by member as
@@ -391,9 +417,14 @@ void entered_real_findings(const Tpcm& t, bool (*keep)(const Tpcm&, const Entere
         if (!keep(t, e)) continue;
         const Values values = e.values(t);
         if (any_not_finite(values)) found.push_back(not_finite(e.name, e.page, e.item));
-        if (e.bound == Bound::None) continue;
         const Real bound = bound_of(e.bound, t.NUNTS);
-        if (any_beyond(values, bound)) found.push_back(too_large(e.name, e.page, e.item, bound));
+        if (e.bound != Bound::None && any_beyond(values, bound)) found.push_back(too_large(e.name, e.page, e.item, bound));
+        if (!e.later_seas) continue;
+        later_sea_findings(t, *e.later_seas, [](Real v) { return !std::isfinite(v); }, not_finite_at, found);
+        if (e.bound == Bound::None) continue;
+        later_sea_findings(
+            t, *e.later_seas, [bound](Real v) { return any_beyond(one(v), bound); },
+            [bound](const std::string& head) { return too_large_at(head, bound); }, found);
     }
 }
 
@@ -419,9 +450,13 @@ bool regular_wave_row(const Tpcm&, const EnteredReals& e) {
 
 // Peak periods that are positive (the consistency checks refuse the others) but too short.
 void short_peak_period_findings(const Tpcm& t, std::vector<RunInputFinding>& found) {
-    const Values periods = rows(t.SIGPD, sea_count(t));
-    if (std::any_of(periods.begin(), periods.end(), [](Real v) { return v > 0.0f && v < kShortestPeakPeriod; }))
-        found.push_back({where("Peak period", 12, 7) + " is too short to compute", "     (below 0.001 seconds)."});
+    const auto too_short = [](Real v) { return v > 0.0f && v < kShortestPeakPeriod; };
+    const auto finding = [](const std::string& head) -> RunInputFinding {
+        return {head + " is too short to compute", "     (below 0.001 seconds)."};
+    };
+    const Values periods = rows(t.SIGPD, seas_shown(t));
+    if (std::any_of(periods.begin(), periods.end(), too_short)) found.push_back(finding(where("Peak period", 12, 7)));
+    later_sea_findings(t, SeaValue::Period, too_short, finding, found);
 }
 
 // The table as the run builds its profile (each point at the surface's heading), where the members'

@@ -13,6 +13,7 @@
 #include "edlib/wave_frequency_checks.h"
 #include "lowlib/load_constants.h"
 #include "numeric/wave_number.h"
+#include "options/sea_value_places.h"
 #include "options/wave_report.h"
 #include "records/data_image.h"
 #include "veslib/wave_spectra.h"
@@ -66,8 +67,12 @@ bool characteristics_written(const Tpcm& t) {
 bool report_takes_another_component(const Tpcm& t, const SeaPeak& sea) {
     return t.WAVTYP == kOchiHubble && sea.component != 1;
 }
-std::string component_period(const SeaPeak& sea) {
-    return where("Component peak periods", 12, 7) + " hold a period of component " + std::to_string(sea.component);
+// The head of a finding on the period of that component: by page 12's table where it shows the
+// component, else by its word.
+std::string component_period(const Tpcm& t, const SeaPeak& sea) {
+    if (sea.component <= seas_on_sea_page(t))
+        return where("Component peak periods", 12, 7) + " hold a period of component " + std::to_string(sea.component);
+    return std::string(kFatalFindingHead) + sea_value_place(t, sea.component, SeaValue::Period, "") + " is";
 }
 
 // The sea's characteristic wind speed 0.1412 g Tp: refused with the run's own finding where the
@@ -78,7 +83,7 @@ void wind_speed_findings(const Tpcm& t, std::vector<RunInputFinding>& found) {
     if (!report_takes_another_component(t, sea)) {
         sea_wind_speed_findings(t, found);
     } else if (std::isfinite(sea.period) && !std::isfinite(characteristic_wind_speed(gravity(t.NUNTS), sea.period))) {
-        found.push_back({component_period(sea),
+        found.push_back({component_period(t, sea),
                          "     too long: the sea's characteristic wind speed (0.1412 g Tp) leaves single precision."});
     }
 }
@@ -98,7 +103,7 @@ void characteristic_peak_findings(const Tpcm& t, std::vector<RunInputFinding>& f
         if (characteristic_peak(t, t.WAVTYP, sea.height, sea.period)) {
             if (t.WAVTYP != kPiersonMoskowitz && !peak_wave_number_computable(t, sea.period)) {
                 if (report_takes_another_component(t, sea))
-                    found.push_back({component_period(sea), "     too short to compute " + in_this_depth});
+                    found.push_back({component_period(t, sea), "     too short to compute " + in_this_depth});
                 else
                     found.push_back({where("Peak period", 12, 7) + " is too short to compute", "     " + in_this_depth});
             } else if (slope_overflows(t, sea.height, sea.period)) {

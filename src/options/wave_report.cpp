@@ -11,6 +11,7 @@
 
 #include "numeric/table_search.h"
 #include "numeric/wave_number.h"
+#include "options/sea_value_places.h"
 #include "records/data_image.h"
 #include "records/wave_record.h"
 #include "sysutl/captions.h"
@@ -89,6 +90,22 @@ void console_message(const Report& r, std::string_view message) {
     write_record(r.console, message);
     write_record(r.console, "");
     PRSRET(r.console, KBD_UNIT, TPCM.LBACK);
+}
+
+// A message whose own text names no item, followed by the line that the checks before a run give
+// for the same value, naming where to mend it, and a pause: the report goes no further.
+void console_message(const Report& r, std::string_view message, std::string_view place) {
+    write_record(r.console, "");
+    write_record(r.console, message);
+    write_record(r.console, place);
+    PRSRET(r.console, KBD_UNIT, TPCM.LBACK);
+}
+
+// The line after a refusal of the sea's or the swell's peak: PLACE, where its period (or the height
+// its period comes from) is entered, and the table of wave periods where a positive period lies
+// off it, as the checks before a run name them.
+std::string peak_place(std::string_view place, bool off_the_table) {
+    return "     " + std::string(place) + (off_the_table ? " and wave periods (page 11, item 2)." : ".");
 }
 
 // The report file is written beside an earlier report, which stays whole until this one is
@@ -264,7 +281,8 @@ bool sea_spectrum(Report& r) {
     if (P.WAVTYP == kGaussianSwell) {
         const Int peak = swell_peak_index(V.TPK);
         if (peak < 1 || peak > r.count) {
-            console_message(r, " ++> Wave peak period outside wave period range");
+            console_message(r, " ++> Wave peak period outside wave period range",
+                            peak_place("Peak period (page 12, item 7)", V.TPK > 0.0f));
             return false;
         }
     }
@@ -278,7 +296,11 @@ bool sea_spectrum(Report& r) {
     // A peak period of 0 or less (typed, or derived from a height of 0) lies off the list of
     // positive periods too, and the characteristic slope at it has no wave number.
     if (!(V.TPK > 0.0f)) {
-        console_message(r, " ++> Wave peak period outside wave period range");
+        console_message(r, " ++> Wave peak period outside wave period range",
+                        peak_place(P.WAVTYP == kPiersonMoskowitz
+                                       ? sea_value_place(P, 1, SeaValue::Height, "Significant height")
+                                       : sea_value_place(P, peak.component, SeaValue::Period, "Peak period"),
+                                   false));
         return false;
     }
     Real VAR = 0.0f, VARDOT = 0.0f;
@@ -296,7 +318,8 @@ bool swell_spectrum(Report& r) {
     V.DELSWL = P.SWLWID;
     V.NSWEL = swell_peak_index(P.SWELPD);
     if (V.NSWEL < 1 || V.NSWEL > r.count) {
-        console_message(r, " ++> Swell outside wave period range");
+        console_message(r, " ++> Swell outside wave period range",
+                        peak_place("Swell period (page 13, item 7)", P.SWELPD > 0.0f));
         return false;
     }
     r.swell_height = P.SWELHT;
@@ -307,7 +330,10 @@ bool swell_spectrum(Report& r) {
     }
     WVSPEC(P.SWLTYP, &V.SWLPSD(1), r.swell_height, r.swell_period, V.WSWLPK, V.WKSWLPK, 1);
     if (!(r.swell_period > 0.0f)) {
-        console_message(r, " ++> Swell outside wave period range");
+        console_message(r, " ++> Swell outside wave period range",
+                        peak_place(P.SWLTYP == kPiersonMoskowitz ? "Swell height (page 13, item 6)"
+                                                                 : "Swell period (page 13, item 7)",
+                                   false));
         return false;
     }
     Real VAR = 0.0f, VARDOT = 0.0f;
@@ -502,10 +528,7 @@ bool refused(const Report& r) {
         }
     }
     if (message.empty()) return false;
-    write_record(r.console, "");
-    write_record(r.console, message);
-    write_record(r.console, place);
-    PRSRET(r.console, KBD_UNIT, TPCM.LBACK);
+    console_message(r, message, place);
     return true;
 }
 
@@ -585,10 +608,8 @@ void WAVOUT(std::span<const std::vector<std::string>> REFUSALS) {
     r.swell = P.LSWELL != 0;
     if (r.sea || r.swell) {
         if (r.count < 2) {
-            write_record(r.console, "");
-            write_record(r.console, " ++> At least two wave periods are needed for the wave spectra");
-            write_record(r.console, "     Number of wave periods (page 11, item 1).");
-            PRSRET(r.console, KBD_UNIT, P.LBACK);
+            console_message(r, " ++> At least two wave periods are needed for the wave spectra",
+                            "     Number of wave periods (page 11, item 1).");
             abandon_report(r);
             return;
         }

@@ -112,6 +112,65 @@ const Case kSampleCases[] = {
      irregular("Significant height (page 12, item 6)."), irregular("Significant height (page 12, item 6)."), true},
 };
 
+// A value of a sea after the first (or of an Ochi-Hubble component beyond page 12's table) named
+// in a finding's own text: by its word and ordinal, as the irregular-wave finding's line names it,
+// never by page 12, which shows only the first sea. The first sea's, and a component's in the
+// table, keep page 12. The wave report refuses each with the same findings as the run.
+std::string fatal(const std::string& text) { return "\n ++> Fatal Warning: " + text + "\n"; }
+
+Case on_both(const char* what, std::vector<std::pair<int, std::uint32_t>> words, const std::string& findings) {
+    return {what, reference::Hull::ship, std::move(words), findings, findings, true};
+}
+
+constexpr std::uint32_t kNaNWord = 0x7FC00000u;
+
+const Case kLaterSeaCases[] = {
+    on_both("second sea's peak period too short", {{171, 2u}, {431, real_word(3.0f)}, {437, real_word(1.0e-4f)}},
+            fatal("Second sea's peak period (word 437) is too short to compute\n     (below 0.001 seconds).")),
+    on_both("first sea's peak period too short: page 12 stays", {{436, real_word(1.0e-4f)}},
+            fatal("Peak period (page 12, item 7) is too short to compute\n     (below 0.001 seconds).")),
+    on_both("second sea's height too large", {{171, 2u}, {431, real_word(1.0e30f)}},
+            irregular("Second sea's peak period (word 437).") +
+                fatal("Second sea's significant height (word 431) is too large to compute\n     (beyond 1000).")),
+    on_both("second sea's height too large in feet", {{117, 0u}, {171, 2u}, {431, real_word(1.0e30f)}},
+            irregular("Second sea's peak period (word 437).") +
+                fatal("Second sea's significant height (word 431) is too large to compute\n     (beyond 3280).")),
+    on_both("third sea's height too large", {{171, 3u}, {432, real_word(1.0e30f)}},
+            irregular("Second sea's significant height and peak period (words 431 and 437) and third sea's peak "
+                      "period (word 438).") +
+                fatal("Third sea's significant height (word 432) is too large to compute\n     (beyond 1000).")),
+    on_both("second sea's height not a number", {{171, 2u}, {431, kNaNWord}, {437, real_word(9.0f)}},
+            irregular("Second sea's significant height (word 431).") +
+                fatal("Second sea's significant height (word 431) is not a finite number.")),
+    on_both("second sea's period not a number", {{171, 2u}, {431, real_word(3.0f)}, {437, kNaNWord}},
+            irregular("Second sea's peak period (word 437).") +
+                fatal("Second sea's peak period (word 437) is not a finite number.")),
+    on_both("fourth sea's period not a number, the others sound",
+            {{171, 4u},
+             {431, real_word(3.0f)},
+             {432, real_word(3.0f)},
+             {433, real_word(3.0f)},
+             {437, real_word(9.0f)},
+             {438, real_word(9.0f)},
+             {439, kNaNWord}},
+            irregular("Fourth sea's peak period (word 439).") +
+                fatal("Fourth sea's peak period (word 439) is not a finite number.")),
+    on_both("Ochi-Hubble component beyond its table of one",
+            {{164, 9u},
+             {171, 3u},
+             {192, 1u},
+             {431, real_word(2.0f)},
+             {432, real_word(2.0f)},
+             {437, real_word(8.0f)},
+             {438, kNaNWord},
+             {442, real_word(1.0f)}},
+            irregular("Third component's peak period (word 438).") +
+                fatal("Third component's peak period (word 438) is not a finite number.")),
+    on_both("Ochi-Hubble component in its table: page 12 stays",
+            {{164, 9u}, {171, 2u}, {431, real_word(2.0f)}, {437, kNaNWord}, {442, real_word(1.0f)}, {443, real_word(1.0f)}},
+            irregular("Peak period (page 12, item 7).") + fatal("Peak period (page 12, item 7) is not a finite number.")),
+};
+
 void expect_places_to_mend(const Case& c) {
     SCOPED_TRACE(c.what);
     testing::ScratchDir dir;
@@ -152,9 +211,14 @@ TEST(FatalFindingPlaces, ASeaBeyondTheFirstIsNamedByItsWords) {
     for (const Case& c : kSampleCases) expect_places_to_mend(c);
 }
 
+TEST(FatalFindingPlaces, ALaterSeasValueIsNamedByItsWordInEveryFinding) {
+    for (const Case& c : kLaterSeaCases) expect_places_to_mend(c);
+}
+
 // The wave report's own refusals of the sample ship (pages from "M", item 6 of the End of Session
-// page): each is followed by the line naming the item to mend, the line with which the run's
-// finding on the same value ends in "Diagnostics.stxt".
+// page): each is followed by the line naming the items to mend, the line with which the run's
+// finding on the same value ends in "Diagnostics.stxt", or where that finding names them in its own
+// text, the same items.
 TEST(FatalFindingPlaces, TheWaveReportsOwnRefusalsNameTheirItems) {
     struct Own {
         const char* what;
@@ -170,6 +234,15 @@ TEST(FatalFindingPlaces, TheWaveReportsOwnRefusalsNameTheirItems) {
          " ++> At least two wave periods are needed for the wave spectra\n"
          "     Number of wave periods (page 11, item 1).\n",
          " ++> Fatal Warning: Wave period array problem. Check for:"},
+        {"a swell of 60 s, off the periods 5 to 20 s",
+         {{174, 1u}, {451, real_word(2.0f)}, {452, real_word(60.0f)}},
+         " ++> Swell outside wave period range\n"
+         "     Swell period (page 13, item 7) and wave periods (page 11, item 2).\n",
+         " ++> Fatal Warning: Swell period (page 13, item 7) lies off the table of wave periods"},
+        {"a swell-type sea of 60 s, off the periods", {{164, 0u}, {436, real_word(60.0f)}},
+         " ++> Wave peak period outside wave period range\n"
+         "     Peak period (page 12, item 7) and wave periods (page 11, item 2).\n",
+         " ++> Fatal Warning: Peak period (page 12, item 7) lies off the table of wave periods"},
     };
     for (const Own& c : cases) {
         SCOPED_TRACE(c.what);
@@ -187,7 +260,11 @@ TEST(FatalFindingPlaces, TheWaveReportsOwnRefusalsNameTheirItems) {
         EXPECT_EQ(run.status, 1) << run.err;
         const std::string finding = testing::finding_at(testing::file_bytes("Diagnostics.stxt"), c.run);
         const std::string place = c.refusal.substr(c.refusal.find('\n') + 1);
-        EXPECT_TRUE(finding.ends_with("\n" + place)) << finding;
+        if (testing::places_in(c.run).empty()) {
+            EXPECT_TRUE(finding.ends_with("\n" + place)) << finding;
+        } else {
+            EXPECT_EQ(testing::places_in(finding), testing::places_in(place)) << finding;
+        }
     }
 }
 

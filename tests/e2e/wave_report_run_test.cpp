@@ -56,7 +56,10 @@ TEST(WaveReportRun, SwellOutsideThePeriodsReturnsToTheEndOfSessionPage) {
     // again; "1" then saves as usual. The report could not be finished: none is left.
     const ProgramResult r = run_brevant("C\n4\n300\nJ13\n1\n6\n3\n7\n4\nL\n6\n\n1\n");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("\n ++> Swell outside wave period range\n\n"), std::string::npos);
+    EXPECT_NE(r.out.find("\n ++> Swell outside wave period range\n"
+                         "     Swell period (page 13, item 7) and wave periods (page 11, item 2).\n \n"),
+              std::string::npos)
+        << r.out;
     EXPECT_EQ(files_here(), (Files{"BREVDAT", "LOWDAT"}));
     const WordFile f("BREVDAT");
     EXPECT_EQ(f.real(452), 4.0f);

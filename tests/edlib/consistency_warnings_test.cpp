@@ -367,6 +367,15 @@ TEST_F(ConsistencyWarningsTest, SingleVesselFindings) {
         {"sea height", [] { TPCM.SWHT(1) = 0.0f; }, {kIrregular, kHeights}, 1, 1},
         {"peak period", [] { TPCM.SIGPD(1) = 0.0f; }, {kIrregular}, 0, 1},
         {"no period needed for Pierson-Moskowitz", [] { TPCM.SIGPD(1) = 0.0f; TPCM.WAVTYP = 1; }, {}, 0, 0},
+        // The spectrum file and the custom table give the period of their densities.
+        {"no period needed for the spectrum file", [] { TPCM.SIGPD(1) = 0.0f; TPCM.WAVTYP = 7; }, {}, 0, 0},
+        {"no period needed for the custom table",
+         [] {
+             TPCM.SIGPD(1) = 0.0f;
+             TPCM.WAVTYP = 8;
+             for (int i = 1; i <= 4; ++i) TPCM.USRPSD(i) = 0.1f;
+         },
+         {}, 0, 0},
         {"swell height", [] { TPCM.LSWELL = 1; TPCM.SWELPD = 7.0f; }, {kIrregular}, 0, 1},
         {"second swell without the first is switched off", [] { TPCM.LSWEL2 = 1; }, {}, 0, 0},
         {"regular height too large", [] { TPCM.SLPHT = 2.3f; }, {kHeights}, 1, 0},
@@ -391,6 +400,7 @@ TEST_F(ConsistencyWarningsTest, SingleVesselFindings) {
          {kDrift, " ++> Fatal Warning: Stern shape factor (page 8, item 22) is not a finite number."}, 0, 2},
         {"variable reflection factor of zero passes", [] { TPCM.LWVCOF = 0x222; TPCM.VWDFAC = 0.0f; }, {}, 0, 0},
         {"bow factor unused by the model", [] { TPCM.BOWFAC = -1.0f; }, {}, 0, 0},
+        {"stern factor unused by the bow model", [] { TPCM.LWVCOF = 0x222; TPCM.STRNFC = 0.0f; }, {}, 0, 0},
         {"semi factor", [] { TPCM.LWVCOF = 0x611; TPCM.WVFCM = -1.0f; }, {kDrift}, 0, 1},
         {"damping", [] { TPCM.LHVDMP = 1; }, {" ++> Fatal Warning: Nonpositive user-specified damping coefficient."},
          0, 1},
@@ -782,6 +792,16 @@ Tpcm& ochi_hubble_seas(Tpcm& t, Int seas, Int components) {
     return t;
 }
 
+// An Ochi-Hubble sea of two components, both in page 12's table, the second sound (2 m, 8 s), and
+// the lambdas of both 1: the first component is the one a row makes wrong.
+Tpcm& first_component_alone_wrong(Tpcm& t) {
+    ochi_hubble_seas(t, 2, 2);
+    t.SWHT(2) = 2.0f;
+    t.SIGPD(2) = 8.0f;
+    t.OCHI_LAMBDA(1) = t.OCHI_LAMBDA(2) = 1.0f;
+    return t;
+}
+
 // A swell of 2 m and 12 s and a second swell (words 194, 491 and 492) of neither height nor period.
 Tpcm& two_swells(Tpcm& t) {
     t.LSWELL = t.LSWEL2 = 1;
@@ -929,6 +949,9 @@ TEST_F(ConsistencyWarningsTest, EveryFatalFindingSaysWhereToMendIt) {
          "     Second vessel's variable reflection factor (word 2601)."},
         {"second vessel's bow factor", two, [](Tpcm& t) { t.BWVCOF = 0x222; t.BBOWCF = -1.0f; }, kDrift,
          "     Second vessel's bow shape factor (word 2595)."},
+        {"second vessel's bow factor under the tanker model", two,
+         [](Tpcm& t) { t.BWVCOF = 0x666; t.BBOWCF = -1.0f; }, kDrift,
+         "     Second vessel's bow shape factor (word 2595)."},
         {"factors of both vessels", two,
          [](Tpcm& t) {
              t.LWVCOF = 0x222;
@@ -988,6 +1011,14 @@ TEST_F(ConsistencyWarningsTest, EveryFatalFindingSaysWhereToMendIt) {
              t.NPARM = 2;
          },
          kIrregular, "     Second sea's significant height (word 431)."},
+        // The first component alone wrong, the second sound: the components of the table are
+        // judged together, not by the last of them.
+        {"Ochi-Hubble first component's height of 0 alone", ship,
+         [](Tpcm& t) { first_component_alone_wrong(t).SWHT(1) = 0.0f; }, kIrregular,
+         "     Significant height (page 12, item 6)."},
+        {"Ochi-Hubble first component's period of 0 alone", ship,
+         [](Tpcm& t) { first_component_alone_wrong(t).SIGPD(1) = 0.0f; }, kIrregular,
+         "     Peak period (page 12, item 7)."},
         {"Ochi-Hubble second component's height, in its table", ship,
          [](Tpcm& t) { ochi_hubble_seas(t, 2, 2).SIGPD(2) = 8.0f; }, kIrregular,
          "     Significant height (page 12, item 6)."},

@@ -128,16 +128,90 @@ TEST_F(RunInputChecksTest, MemberSizesAndCoefficientsWithinTheirBounds) {
 }
 
 TEST_F(RunInputChecksTest, PeakPeriodsTooShortToCompute) {
+    const std::string first = " ++> Fatal Warning: Peak period (page 12, item 7) is too short to compute";
+    const std::string second = " ++> Fatal Warning: Second sea's peak period (word 437) is too short to compute";
     TPCM.NPARM = 2;
     TPCM.SIGPD(1) = 10.0f;
     TPCM.SIGPD(2) = 1.0e-3f;
     EXPECT_TRUE(run_input_findings().empty());
     TPCM.SIGPD(2) = std::nextafter(1.0e-3f, 0.0f);
-    EXPECT_EQ(heads(), std::vector<std::string>{" ++> Fatal Warning: Peak period (page 12, item 7) is too short to compute"});
+    EXPECT_EQ(heads(), std::vector<std::string>{second});
     TPCM.SIGPD(2) = 1.0e-40f;  // a denormal
-    EXPECT_EQ(heads(), std::vector<std::string>{" ++> Fatal Warning: Peak period (page 12, item 7) is too short to compute"});
+    EXPECT_EQ(heads(), std::vector<std::string>{second});
     TPCM.SIGPD(2) = 0.0f;  // refused by the consistency checks, not here
     EXPECT_TRUE(run_input_findings().empty());
+    TPCM.SIGPD(1) = 1.0e-4f;  // the first sea is page 12's
+    EXPECT_EQ(heads(), std::vector<std::string>{first});
+    TPCM.SIGPD(2) = 1.0e-4f;  // each by its own place
+    EXPECT_EQ(heads(), (std::vector<std::string>{first, second}));
+}
+
+// A value of a sea after those page 12 shows (the first sea, or the components of an Ochi-Hubble
+// sea's tables, as many as their count, two where it has none, four at most) is named by its word
+// and ordinal in every finding that names it, and only the seas whose value is wrong; page 12 keeps
+// the ones it shows.
+TEST_F(RunInputChecksTest, LaterSeasAreNamedByTheirWords) {
+    const std::string head = " ++> Fatal Warning: ";
+    struct Row {
+        const char* what;
+        std::function<void(Tpcm&)> set;
+        std::vector<std::string> heads;
+    };
+    const auto seas = [](Tpcm& t, Int count) {
+        t.NPARM = count;
+        for (Int i = 1; i <= 6; ++i) {
+            t.SWHT(i) = 3.0f;
+            t.SIGPD(i) = 9.0f;
+        }
+    };
+    const auto ochi_hubble = [seas](Tpcm& t, Int count, Int components) {
+        seas(t, count);
+        t.WAVTYP = 9;
+        t.N_OCHI_COMP = components;
+    };
+    const std::vector<Row> rows = {
+        {"second sea's height not a number",
+         [&](Tpcm& t) { seas(t, 2); t.SWHT(2) = kNaN; },
+         {head + "Second sea's significant height (word 431) is not a finite number."}},
+        {"fourth sea's period infinite",
+         [&](Tpcm& t) { seas(t, 4); t.SIGPD(4) = kInf; },
+         {head + "Fourth sea's peak period (word 439) is not a finite number."}},
+        {"first and third seas' heights not numbers, the second's sound",
+         [&](Tpcm& t) { seas(t, 3); t.SWHT(1) = t.SWHT(3) = kNaN; },
+         {head + "Significant wave height (page 12, item 6) is not a finite number.",
+          head + "Third sea's significant height (word 432) is not a finite number."}},
+        {"second and sixth seas' periods not numbers",
+         [&](Tpcm& t) { seas(t, 6); t.SIGPD(2) = t.SIGPD(6) = kNaN; },
+         {head + "Second sea's peak period (word 437) is not a finite number.",
+          head + "Sixth sea's peak period (word 441) is not a finite number."}},
+        {"second sea's height too large",
+         [&](Tpcm& t) { seas(t, 2); t.SWHT(2) = 1.0e30f; },
+         {head + "Second sea's significant height (word 431) is too large to compute"}},
+        {"third sea's height too large in feet",
+         [&](Tpcm& t) { seas(t, 3); t.NUNTS = 0; t.SWHT(3) = 3281.0f; },
+         {head + "Third sea's significant height (word 432) is too large to compute"}},
+        {"a value of a sea beyond the count is no sea's",
+         [&](Tpcm& t) { seas(t, 2); t.SWHT(3) = kNaN; t.SIGPD(3) = 1.0e-4f; }, {}},
+        {"Ochi-Hubble component inside its table",
+         [&](Tpcm& t) { ochi_hubble(t, 4, 3); t.SIGPD(3) = kNaN; },
+         {head + "Peak period (page 12, item 7) is not a finite number."}},
+        {"Ochi-Hubble component beyond its table of one",
+         [&](Tpcm& t) { ochi_hubble(t, 4, 1); t.SIGPD(3) = kNaN; },
+         {head + "Third component's peak period (word 438) is not a finite number."}},
+        {"Ochi-Hubble of no components: the page shows two",
+         [&](Tpcm& t) { ochi_hubble(t, 3, 0); t.SWHT(2) = kNaN; t.SWHT(3) = 1.0e30f; },
+         {head + "Significant wave height (page 12, item 6) is not a finite number.",
+          head + "Third component's significant height (word 432) is too large to compute"}},
+        {"Ochi-Hubble's fifth component, beyond the four of its table",
+         [&](Tpcm& t) { ochi_hubble(t, 5, 7); t.SIGPD(5) = 1.0e-4f; },
+         {head + "Fifth component's peak period (word 440) is too short to compute"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        passing_ship();
+        row.set(TPCM);
+        EXPECT_EQ(heads(), row.heads);
+    }
 }
 
 // Tables of the pages over their counts: a value that is not a number in the last row the count
@@ -173,7 +247,7 @@ TEST_F(RunInputChecksTest, PageTablesOverTheirCounts) {
          [](int r) -> Real& { return TPCM.T(r); }, 7,
          not_finite("Table of wave periods", 11, 2)},
         {"sea heights over the count of seas", [] { TPCM.NPARM = 3; }, [](int r) -> Real& { return TPCM.SWHT(r); },
-         3, not_finite("Significant wave height", 12, 6)},
+         3, " ++> Fatal Warning: Third sea's significant height (word 432) is not a finite number."},
         {"peak periods of Ochi-Hubble components", ochi_hubble(&Tpcm::N_OCHI_COMP, 2),
          [](int r) -> Real& { return TPCM.SIGPD(r); }, 2, not_finite("Peak period", 12, 7)},
         {"Ochi-Hubble lambdas", [] { TPCM.N_OCHI_COMP = 3; }, [](int r) -> Real& { return TPCM.OCHI_LAMBDA(r); },
@@ -461,6 +535,13 @@ struct RealRow {
     std::function<Real&()> word;
 };
 
+// The fourth component of an Ochi-Hubble sea of four, the last that page 12's tables show, in TABLE.
+Real& ochi_hubble_slot(FArray<Real, 6>& table) {
+    TPCM.WAVTYP = 9;
+    TPCM.N_OCHI_COMP = 4;
+    return table(4);
+}
+
 const std::vector<RealRow>& real_rows() {
     constexpr RowBound kNone = RowBound::None, kLength = RowBound::Length, kHeight = RowBound::Height,
                        kCoefficient = RowBound::Coefficient;
@@ -548,8 +629,10 @@ const std::vector<RealRow>& real_rows() {
         {11, 4, "Regular wave height or slope", kHeight, []() -> Real& { return TPCM.SLPHT; }},
         {11, 6, "Table of wave headings", kNone, []() -> Real& { TPCM.NDIR = 12; return TPCM.WAVHDG(12); }},
         {12, 4, "Direction of irregular seas", kNone, []() -> Real& { TPCM.WAVTYP = 9; TPCM.NSEAHG = 40; return TPCM.SEAHDG(40); }},
-        {12, 6, "Significant wave height", kHeight, []() -> Real& { TPCM.NPARM = 6; return TPCM.SWHT(6); }},
-        {12, 7, "Peak period", kNone, []() -> Real& { TPCM.NPARM = 6; return TPCM.SIGPD(6); }},
+        // The last slot page 12 shows: the fourth row of an Ochi-Hubble sea's tables. The seas beyond
+        // it are named by their words (LaterSeasAreNamedByTheirWords).
+        {12, 6, "Significant wave height", kHeight, []() -> Real& { return ochi_hubble_slot(TPCM.SWHT); }},
+        {12, 7, "Peak period", kNone, []() -> Real& { return ochi_hubble_slot(TPCM.SIGPD); }},
         {12, 8, "Spectral bandwidth parameter", kNone, []() -> Real& { return TPCM.WAVWID; }},
         {12, 8, "JONSWAP gamma parameter", kNone, []() -> Real& { return TPCM.JONGAM; }},
         {12, 8, "Component lambda values", kNone, []() -> Real& { TPCM.N_OCHI_COMP = 4; return TPCM.OCHI_LAMBDA(4); }},

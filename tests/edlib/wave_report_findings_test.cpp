@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -176,10 +177,15 @@ protected:
             EXPECT_EQ(testing::count_of(shown, "\n ++>"), 1u) << shown;
             EXPECT_NE(run.find("\n" + row.run_only), std::string::npos) << run;
             if (!row.own_place.empty()) {
-                // Followed by the line naming the item, the one the run's finding ends with.
+                // Followed by the line naming the items, the one the run's finding ends with, or
+                // where the run's finding names them in its own text, the same items.
                 EXPECT_EQ(testing::finding_at(shown, row.own), row.own + "\n" + row.own_place + "\n") << shown;
                 const std::string finding = testing::finding_at(run, row.run_only);
-                EXPECT_TRUE(finding.ends_with("\n" + row.own_place + "\n")) << finding;
+                if (testing::places_in(row.run_only).empty()) {
+                    EXPECT_TRUE(finding.ends_with("\n" + row.own_place + "\n")) << finding;
+                } else {
+                    EXPECT_EQ(testing::places_in(finding), testing::places_in(row.own_place)) << finding;
+                }
             }
             return;
         }
@@ -470,11 +476,13 @@ const std::vector<Row>& refused_rows() {
         {.what = "JONSWAP swell period 0.002 s in 1e34 m of water, off the table",
          .set = [](Tpcm& t) { t.SWELPD = 0.002f; t.DEPTH = 1.0e34f; },
          .run_only = fatal("Swell period (page 13, item 7) lies off the table of wave periods"),
-         .own = " ++> Swell outside wave period range"},
+         .own = " ++> Swell outside wave period range",
+         .own_place = "     Swell period (page 13, item 7) and wave periods (page 11, item 2)."},
         {.what = "swell-type sea period 0.002 s in 1e34 m of water, off the table",
          .set = [](Tpcm& t) { t.WAVTYP = 0; t.SIGPD(1) = 0.002f; t.DEPTH = 1.0e34f; },
          .run_only = fatal("Peak period (page 12, item 7) lies off the table of wave periods"),
-         .own = " ++> Wave peak period outside wave period range"},
+         .own = " ++> Wave peak period outside wave period range",
+         .own_place = "     Peak period (page 12, item 7) and wave periods (page 11, item 2)."},
         // The characteristic slope (Hs / 2) k h / depth, whose product the report forms before it
         // divides: in water deep enough it overflows, where the run, dividing first, computes.
         {.what = "water depth 3e38, the sea's characteristic slope",
@@ -556,6 +564,47 @@ TEST_F(WaveReportFindings, ItemSixRefusesEverySeaAndSwellTheRunRefusesWithTheSam
         SCOPED_TRACE(row.what);
         prepare(row);
         expect_refused(row);
+    }
+}
+
+// The report takes the peak period of an Ochi-Hubble sea's largest component: one beyond the four
+// that page 12's tables show (a count of 5, itself refused) is named by its word, one in the table
+// by the table.
+TEST_F(WaveReportFindings, TheLargestComponentBeyondPageTwelvesTableIsNamedByItsWord) {
+    struct Case {
+        const char* what;
+        Int component;
+        Real period, depth;
+        RunInputFinding finding;
+    };
+    const Case cases[] = {
+        {"fifth component too short for its depth", 5, 0.002f, 1.0e34f,
+         {fatal("Fifth component's peak period (word 440) is"),
+          "     too short to compute in this water depth (page 1, item 4)."}},
+        {"fifth component's wind speed too large", 5, 3.0e38f, 100.0f,
+         {fatal("Fifth component's peak period (word 440) is"),
+          "     too long: the sea's characteristic wind speed (0.1412 g Tp) leaves single precision."}},
+        {"fourth component, in the table", 4, 0.002f, 1.0e34f,
+         {fatal("Component peak periods (page 12, item 7) hold a period of component 4"),
+          "     too short to compute in this water depth (page 1, item 4)."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        waves_the_checks_take();
+        Tpcm& t = TPCM;
+        t.WAVTYP = 9;
+        t.N_OCHI_COMP = c.component;
+        t.SWHT(c.component) = 4.0f;
+        t.SIGPD(c.component) = c.period;
+        t.DEPTH = c.depth;
+        const std::vector<RunInputFinding> found = wave_report_findings(t);
+        std::string heads;
+        for (const std::string& head : testing::first_lines(found)) heads += head + "\n";
+        EXPECT_NE(std::find(found.begin(), found.end(), c.finding), found.end()) << heads;
+        // The component is not named by page 12 as well.
+        if (c.component == 5) {
+            EXPECT_EQ(heads.find("hold a period of component"), std::string::npos) << heads;
+        }
     }
 }
 

@@ -488,7 +488,8 @@ TEST_F(WaveReport, SwellPeakOffTheGridReturnsWithTheEarlierReportAndTheCaseUntou
     answers("\n");
     ASSERT_TRUE(run());
     EXPECT_EQ(screen(),
-              "\n >>> Outputting wave kinematics data...\n\n\n ++> Swell outside wave period range\n\n \n Press <RETURN> to continue: ");
+              "\n >>> Outputting wave kinematics data...\n\n\n ++> Swell outside wave period range\n"
+              "     Swell period (page 13, item 7) and wave periods (page 11, item 2).\n \n Press <RETURN> to continue: ");
     expect_earlier_report_whole();
     EXPECT_EQ(std::memcmp(before.data(), &TPCM, sizeof(Tpcm)), 0);
 
@@ -523,8 +524,11 @@ TEST_F(WaveReport, GaussianSeaPeakOffTheGridGivesTheRunsMessage) {
     TPCM.SIGPD(1) = 25.0f;
     answers("\n");
     ASSERT_TRUE(run());
-    EXPECT_NE(screen().find("\n\n ++> Wave peak period outside wave period range\n\n \n Press <RETURN> to continue: "),
-              std::string::npos);
+    EXPECT_NE(screen().find("\n\n ++> Wave peak period outside wave period range\n"
+                            "     Peak period (page 12, item 7) and wave periods (page 11, item 2).\n"
+                            " \n Press <RETURN> to continue: "),
+              std::string::npos)
+        << screen();
     expect_earlier_report_whole();
 }
 
@@ -577,16 +581,22 @@ TEST_F(WaveReport, AnEarlierReportStaysWholeUntilTheNewOneIsInPlace) {
 
 TEST_F(WaveReport, PeakPeriodOfZeroGivesTheRangeMessageInsteadOfEndingTheProgram) {
     // A Pierson-Moskowitz height of 0 derives a peak period of 0; a period of 0 may also be typed
-    // where the first period lies within half a step of 0.
+    // where the first period lies within half a step of 0. The line after the message names the
+    // value to mend: the height a period comes from, else the period.
     struct Case {
         Int LRANDM, LSWELL, type;
         float height, period, first;
         const char* message;
+        const char* place;
     };
-    for (const Case c : {Case{1, 0, 1, 0.0f, 10.0f, 5.0f, " ++> Wave peak period outside wave period range"},
-                         Case{0, 1, 1, 0.0f, 10.0f, 5.0f, " ++> Swell outside wave period range"},
-                         Case{1, 0, 2, 3.0f, 0.0f, 0.2f, " ++> Wave peak period outside wave period range"},
-                         Case{0, 1, 0, 3.0f, 0.0f, 0.2f, " ++> Swell outside wave period range"}}) {
+    for (const Case c : {Case{1, 0, 1, 0.0f, 10.0f, 5.0f, " ++> Wave peak period outside wave period range",
+                              "     Significant height (page 12, item 6)."},
+                         Case{0, 1, 1, 0.0f, 10.0f, 5.0f, " ++> Swell outside wave period range",
+                              "     Swell height (page 13, item 6)."},
+                         Case{1, 0, 2, 3.0f, 0.0f, 0.2f, " ++> Wave peak period outside wave period range",
+                              "     Peak period (page 12, item 7)."},
+                         Case{0, 1, 0, 3.0f, 0.0f, 0.2f, " ++> Swell outside wave period range",
+                              "     Swell period (page 13, item 7)."}}) {
         SCOPED_TRACE(c.message);
         clear_captured(SCREEN_UNIT);
         TPCM.LRANDM = c.LRANDM;
@@ -601,7 +611,9 @@ TEST_F(WaveReport, PeakPeriodOfZeroGivesTheRangeMessageInsteadOfEndingTheProgram
         put_earlier_report();
         answers("\n");
         ASSERT_TRUE(run());
-        EXPECT_NE(screen().find(std::string("\n\n") + c.message + "\n\n \n Press <RETURN>"), std::string::npos);
+        EXPECT_NE(screen().find(std::string("\n\n") + c.message + "\n" + c.place + "\n \n Press <RETURN>"),
+                  std::string::npos)
+            << screen();
         expect_earlier_report_whole();
         EXPECT_EQ(TPCM.SWELPD, c.period);
     }
