@@ -105,10 +105,6 @@ Int sea_count(const Tpcm& t) {
 // Of those, the seas page 12 shows.
 Int seas_shown(const Tpcm& t) { return std::min(sea_count(t), seas_on_sea_page(t)); }
 
-const FArray<Real, 6>& sea_values(const Tpcm& t, SeaValue value) {
-    return value == SeaValue::Height ? t.SWHT : t.SIGPD;
-}
-
 // Every real a page of the walk edits, by page and item; tables over their counts. The member table
 // of page 5 and the user coefficient tables of page 6 follow in the code below. A value that is not
 // a finite number can only come from a damaged file: it is refused whether the run reads it or not.
@@ -313,9 +309,9 @@ RunInputFinding too_large(std::string_view name, Int page, Int item, Real bound)
 template <typename Wrong, typename Finding>
 void later_sea_findings(const Tpcm& t, SeaValue value, Wrong wrong, Finding finding,
                         std::vector<RunInputFinding>& found) {
-    const FArray<Real, 6>& values = sea_values(t, value);
+    const FArray<Real, 6>& values = value == SeaValue::Height ? t.SWHT : t.SIGPD;
     for (Int i = seas_shown(t) + 1; i <= sea_count(t); ++i)
-        if (wrong(values(i))) found.push_back(finding(std::string(kFatalFindingHead) + sea_value_place(t, i, value, "")));
+        if (wrong(values(i))) found.push_back(finding(std::string(kFatalFindingHead) + later_sea_place(t, i, value)));
 }
 
 // The reals of the member table (page 5, the items of each member's sub-page), member by member as

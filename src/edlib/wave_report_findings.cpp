@@ -72,7 +72,7 @@ bool report_takes_another_component(const Tpcm& t, const SeaPeak& sea) {
 std::string component_period(const Tpcm& t, const SeaPeak& sea) {
     if (sea.component <= seas_on_sea_page(t))
         return where("Component peak periods", 12, 7) + " hold a period of component " + std::to_string(sea.component);
-    return std::string(kFatalFindingHead) + sea_value_place(t, sea.component, SeaValue::Period, "") + " is";
+    return std::string(kFatalFindingHead) + later_sea_place(t, sea.component, SeaValue::Period) + " is";
 }
 
 // The sea's characteristic wind speed 0.1412 g Tp: refused with the run's own finding where the

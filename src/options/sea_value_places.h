@@ -24,6 +24,9 @@ Int sea_value_word(Int i, SeaValue value);
 // Whose value sea I's is, beyond page 12, in lower case: "second sea's ", "fifth component's ".
 std::string later_sea_owner(const Tpcm& t, Int i);
 
+// Sea I's VALUE, of a sea after those page 12 shows, by its word: "Second sea's peak period (word 437)".
+std::string later_sea_place(const Tpcm& t, Int i, SeaValue value);
+
 // Sea I's VALUE as a finding names it: PAGE_NAME and its item of page 12, "Peak period (page 12,
 // item 7)", for a sea the page shows; else by its word, "Second sea's peak period (word 437)".
 std::string sea_value_place(const Tpcm& t, Int i, SeaValue value, std::string_view page_name);
